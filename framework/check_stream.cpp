@@ -1,0 +1,190 @@
+// The reading rules shared by every file of a check: one character of lookahead over a block
+// buffer, strict integer tokens, and the role-dependent blame for a defect.
+#include "framework/check_stream.h"
+
+#include <climits>
+
+#include "framework/cp866.h"
+#include "framework/report.h"
+#include "framework/verdict.h"
+
+namespace {
+
+int hexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// "$" and hexadecimal digits with at most 32 significant bits, taken as a two's-complement
+// pattern.
+bool parseHexDigits(const Text& token, std::size_t at, std::uint32_t& bits) {
+  if (at == token.size()) return false;
+  bits = 0;
+  for (; at < token.size(); ++at) {
+    int digit = hexDigitValue(token[at]);
+    if (digit < 0 || bits >> 28 != 0) return false;
+    bits = bits << 4 | static_cast<std::uint32_t>(digit);
+  }
+  return true;
+}
+
+// Decimal digits whose magnitude is at most `limit`; never wraps around.
+bool parseDecimalDigits(const Text& token, std::size_t at, std::uint32_t limit,
+                        std::uint32_t& magnitude) {
+  if (at == token.size()) return false;
+  std::uint64_t value = 0;
+  for (; at < token.size(); ++at) {
+    char c = token[at];
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > limit) return false;
+  }
+  magnitude = static_cast<std::uint32_t>(value);
+  return true;
+}
+
+// An optional sign, then decimal digits in the 32-bit range or "$" and hexadecimal digits.
+bool parseInteger(const Text& token, std::int32_t& value) {
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < token.size() && (token[at] == '+' || token[at] == '-')) {
+    negative = token[at] == '-';
+    ++at;
+  }
+  std::uint32_t bits;
+  if (at < token.size() && token[at] == '$') {
+    if (!parseHexDigits(token, at + 1, bits)) return false;
+  } else {
+    std::uint32_t limit = negative ? 2147483648u : 2147483647u;
+    if (!parseDecimalDigits(token, at, limit, bits)) return false;
+  }
+  // Negating the pattern in unsigned arithmetic gives the 32-bit two's-complement result.
+  value = static_cast<std::int32_t>(negative ? 0u - bits : bits);
+  return true;
+}
+
+}  // namespace
+
+void CheckStream::open(const char* fileName, StreamRole streamRole) {
+  name = Text::fromCString(fileName);
+  role = streamRole;
+  isOpen = false;
+  fileSize = 0;
+  lookahead = EndMarker;
+  cursor = dataEnd = buffer;
+  *dataEnd = EndMarker;
+  std::int64_t size = 0;
+  switch (platform::openForReading(fileName, file, size)) {
+    case platform::OpenResult::Missing:
+      // Only the contestant is blamed for a missing file; the others read as empty.
+      if (role == RoleOutput)
+        streamError("Отсутствует файл "_cp866 + name, VerdictPresentationError);
+      return;
+    case platform::OpenResult::NotAFile:
+      reportVerdict(VerdictFail, "Ошибка открытия файла "_cp866 + name);
+    case platform::OpenResult::Opened:
+      break;
+  }
+  isOpen = true;
+  fileSize = size > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(size);
+  loadNext();
+}
+
+void CheckStream::close() {
+  if (isOpen) platform::closeFile(file);
+  isOpen = false;
+  lookahead = EndMarker;
+}
+
+unsigned char CheckStream::currentChar() {
+  if (eof()) streamError("Чтение после конца файла"_cp866, VerdictFail);
+  return lookahead;
+}
+
+unsigned char CheckStream::nextChar() {
+  unsigned char c = currentChar();
+  if (isOpen) loadNext();
+  return c;
+}
+
+void CheckStream::loadNext() {
+  for (;;) {
+    unsigned char c = *cursor;
+    if (c != EndMarker) {
+      ++cursor;
+      lookahead = c;
+      return;
+    }
+    // A byte 26 inside the data ends the text; the one past the data means "read on".
+    if (cursor != dataEnd || !refill()) {
+      lookahead = EndMarker;
+      return;
+    }
+  }
+}
+
+bool CheckStream::refill() {
+  std::ptrdiff_t count = platform::readBlock(file, buffer, BlockSize);
+  if (count < 0) {
+    // Taking a failed read for the end of the file could accept an output cut short. The stream
+    // ends first, so nothing can read it again while the failure is reported.
+    lookahead = EndMarker;
+    reportVerdict(VerdictFail, "Ошибка чтения файла "_cp866 + name);
+  }
+  if (count == 0) return false;
+  cursor = buffer;
+  dataEnd = buffer + count;
+  *dataEnd = EndMarker;
+  return true;
+}
+
+void CheckStream::skipChars(const CharSet& set) {
+  while (!eof() && set.contains(lookahead)) loadNext();
+}
+
+Text CheckStream::readToken(const CharSet& skip, const CharSet& delimiters) {
+  skipChars(skip);
+  Text token;
+  while (!eof() && !delimiters.contains(lookahead)) {
+    if (token.size() == Text::Capacity)
+      streamError("Слишком длинная строка во входном файле"_cp866, VerdictPresentationError);
+    token += static_cast<char>(nextChar());
+  }
+  return token;
+}
+
+std::int32_t CheckStream::readLongInt() {
+  skipChars(WhitespaceSet);
+  if (eof())
+    streamError("Неожиданный конец файла, ожидалось целое число"_cp866, VerdictPresentationError);
+  Text token = readToken(EmptySet, WhitespaceSet);
+  std::int32_t value;
+  if (!parseInteger(token, value))
+    streamError("Вместо \""_cp866 + token + "\" ожидалось целое число"_cp866,
+                VerdictPresentationError);
+  return value;
+}
+
+std::int16_t CheckStream::readInt() {
+  std::int32_t value = readLongInt();
+  if (value < INT16_MIN || value > INT16_MAX)
+    streamError("Слишком большое число (ожидалось Integer)"_cp866, VerdictPresentationError);
+  return static_cast<std::int16_t>(value);
+}
+
+bool CheckStream::seekEof() {
+  skipChars(WhitespaceSet);
+  return eof();
+}
+
+bool CheckStream::seekEoln() {
+  skipChars(BlankSet);
+  return eoln();
+}
+
+void CheckStream::streamError(const Text& message, std::int8_t code) {
+  if (role == RoleOutput) reportVerdict(code, message);
+  reportVerdict(VerdictFail, message + " ("_cp866 + name + ")"_cp866);
+}

@@ -1,0 +1,89 @@
+// Code page 866, the character set of every text: the glyph each byte shows on a DOS screen
+// (used by the console to render texts), and the _cp866 literal that turns the UTF-8 of a
+// message in the source into its code page 866 bytes at compile time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/text.h"
+
+namespace cp866 {
+
+// The screen glyphs of bytes 0x80-0xFF, in byte order.
+inline constexpr char HighGlyphs[] =
+    "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+    "абвгдежзийклмноп"
+    "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    "└┴┬├─┼╞╟╚╔╩╦╠═╬╧"
+    "╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    "рстуфхцчшщъыьэюя"
+    "ЁёЄєЇїЎў°∙·√№¤■\u00A0";
+
+// The screen glyphs of the control bytes 0x00-0x1F; NUL shows as a blank, and CR and LF
+// stand for themselves.
+inline constexpr char LowGlyphs[] = " ☺☻♥♦♣♠•◘○\n♂♀\r♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+
+inline constexpr char DeleteGlyph[] = "⌂";
+
+// Decodes the UTF-8 sequence at bytes[at], advancing `at` past it.
+constexpr char32_t decodeUtf8(const char* bytes, std::size_t& at) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    at += 1;
+    return lead;
+  }
+  if (lead < 0xE0) {
+    char32_t c = ((lead & 0x1Fu) << 6) | (byte(at + 1) & 0x3Fu);
+    at += 2;
+    return c;
+  }
+  if (lead < 0xF0) {
+    char32_t c = ((lead & 0x0Fu) << 12) | ((byte(at + 1) & 0x3Fu) << 6) | (byte(at + 2) & 0x3Fu);
+    at += 3;
+    return c;
+  }
+  char32_t c = ((lead & 0x07u) << 18) | ((byte(at + 1) & 0x3Fu) << 12) |
+               ((byte(at + 2) & 0x3Fu) << 6) | (byte(at + 3) & 0x3Fu);
+  at += 4;
+  return c;
+}
+
+struct GlyphTable {
+  char32_t codePoint[256];
+};
+
+constexpr GlyphTable makeGlyphTable() {
+  GlyphTable table{};
+  std::size_t at = 0;
+  for (int b = 0x00; b < 0x20; ++b) table.codePoint[b] = decodeUtf8(LowGlyphs, at);
+  for (int b = 0x20; b < 0x7F; ++b) table.codePoint[b] = static_cast<char32_t>(b);
+  at = 0;
+  table.codePoint[0x7F] = decodeUtf8(DeleteGlyph, at);
+  at = 0;
+  for (int b = 0x80; b < 0x100; ++b) table.codePoint[b] = decodeUtf8(HighGlyphs, at);
+  return table;
+}
+
+// The glyph of every byte as a Unicode code point.
+inline constexpr GlyphTable Glyphs = makeGlyphTable();
+
+// The code page 866 byte of a character of a message; not a constant expression (so a compile
+// error) for a character the code page lacks.
+consteval unsigned char byteOf(char32_t c) {
+  if (c < 0x80) return static_cast<unsigned char>(c);
+  for (int b = 0x80; b < 0x100; ++b)
+    if (Glyphs.codePoint[b] == c) return static_cast<unsigned char>(b);
+  throw "character missing from code page 866";
+}
+
+}  // namespace cp866
+
+// "вершина "_cp866 is the Text of the code page 866 bytes of the UTF-8 literal.
+consteval Text operator""_cp866(const char* utf8, std::size_t size) {
+  Text text{Text::FullyInitialised{}};
+  for (std::size_t at = 0; at < size;)
+    text += static_cast<char>(cp866::byteOf(cp866::decodeUtf8(utf8, at)));
+  return text;
+}

@@ -1,0 +1,46 @@
+// Start-up: the command line is three file names (input, contestant's output, jury's answer)
+// and an optional result file.
+#include "framework/start_up.h"
+
+#include "framework/cp866.h"
+#include "framework/report.h"
+#include "platform/platform.h"
+
+Text resultFileName;
+const char* resultFilePath = nullptr;
+Text programName;
+CheckStream inputStream;
+CheckStream outputStream;
+CheckStream answerStream;
+
+namespace {
+
+// Only a backslash separates directories here, as it did where the program was born; the whole
+// path is searched before the name is cut, so a long path still yields the program's name.
+Text programFileName(const char* path) {
+  if (path == nullptr) return Text();
+  const char* name = path;
+  for (const char* c = path; *c != '\0'; ++c)
+    if (*c == '\\') name = c + 1;
+  return Text::fromCString(name);
+}
+
+}  // namespace
+
+void initChecker() {
+  int count = platform::argumentCount();
+  if (count != 3 && count != 4) {
+    programName = programFileName(platform::argument(0)) +
+                  " <input file> <output file> <answer file> [<result file>]"_cp866;
+    reportVerdict(VerdictFail,
+                  "Тестирующая программа должна вызываться со следующими параметрами:\r\n"_cp866 +
+                      programName);
+  }
+  if (count == 4) {
+    resultFilePath = platform::argument(4);
+    resultFileName = Text::fromCString(resultFilePath);
+  }
+  inputStream.open(platform::argument(1), RoleInput);
+  outputStream.open(platform::argument(2), RoleOutput);
+  answerStream.open(platform::argument(3), RoleAnswer);
+}

@@ -1,0 +1,20 @@
+// The framework's globals, set once at start-up, and initChecker, which checks the command
+// line and opens the three files every check reads.
+#pragma once
+
+#include "framework/check_stream.h"
+#include "framework/text.h"
+
+// Empty when the verdict goes to the console. Emptied by a failure of the check, which is never
+// written to the result file.
+extern Text resultFileName;
+// The result file's whole name as given, for creating it (resultFileName may be cut).
+extern const char* resultFilePath;
+// Only for the usage text.
+extern Text programName;
+extern CheckStream inputStream;
+extern CheckStream outputStream;
+extern CheckStream answerStream;
+
+// Returns with the streams open and the result file noted, or ends the run.
+void initChecker();

@@ -1,0 +1,170 @@
+// The platform layer on Linux. The console is standard error: each code page 866 byte is shown
+// as its DOS screen glyph in UTF-8, so no byte of a file quoted in a message can reach a
+// terminal as a control sequence; colour and the tone are escape sequences, only on a terminal.
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "framework/cp866.h"
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+constexpr int ConsoleFd = 2;
+
+int storedArgc = 0;
+char** storedArgv = nullptr;
+
+bool consoleIsTerminal = false;
+bool colourChanged = false;
+
+struct Utf8Glyph {
+  unsigned char length;
+  char bytes[3];
+};
+
+constexpr Utf8Glyph encodeGlyph(char32_t c) {
+  if (c < 0x80) return {1, {static_cast<char>(c)}};
+  if (c < 0x800)
+    return {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}};
+  return {3,
+          {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+           static_cast<char>(0x80 | (c & 0x3F))}};
+}
+
+struct Utf8GlyphTable {
+  Utf8Glyph glyph[256];
+};
+
+constexpr Utf8GlyphTable makeUtf8GlyphTable() {
+  Utf8GlyphTable table{};
+  for (int b = 0; b < 256; ++b) table.glyph[b] = encodeGlyph(cp866::Glyphs.codePoint[b]);
+  return table;
+}
+
+constexpr Utf8GlyphTable Utf8Glyphs = makeUtf8GlyphTable();
+
+// True when every byte was written.
+bool writeAll(int fd, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    ssize_t written = write(fd, bytes, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// The console's writes ignore failures (a closed console, a pipe nobody reads): they must not
+// change a verdict.
+void writeConsoleControl(const char* sequence) {
+  writeAll(ConsoleFd, sequence, strlen(sequence));
+}
+
+[[noreturn]] void onInterrupt(int) {
+  _exit(255);
+}
+
+}  // namespace
+
+void startUp(int argc, char** argv) {
+  storedArgc = argc;
+  storedArgv = argv;
+  struct sigaction interrupt {};
+  interrupt.sa_handler = onInterrupt;
+  sigaction(SIGINT, &interrupt, nullptr);
+  // A console pipe whose reader has gone must not kill the checker.
+  signal(SIGPIPE, SIG_IGN);
+}
+
+int argumentCount() {
+  return storedArgc > 0 ? storedArgc - 1 : 0;
+}
+
+const char* argument(int index) {
+  return index < storedArgc ? storedArgv[index] : nullptr;
+}
+
+void consoleSetUp() {
+  const char* term = getenv("TERM");
+  consoleIsTerminal = isatty(ConsoleFd) && getenv("NO_COLOR") == nullptr &&
+                      !(term != nullptr && strcmp(term, "dumb") == 0);
+}
+
+void consoleSetColour(int colour) {
+  if (!consoleIsTerminal) return;
+  // Console colour order (blue before red) mapped onto the terminal's, the bright half at 90.
+  static constexpr int TerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  int sgr = (colour & 8 ? 90 : 30) + TerminalColour[colour & 7];
+  char sequence[] = "\x1b[25;30m";
+  sequence[5] = static_cast<char>('0' + sgr / 10);
+  sequence[6] = static_cast<char>('0' + sgr % 10);
+  writeConsoleControl(sequence);
+  colourChanged = true;
+}
+
+void consoleWrite(const char* bytes, std::size_t count) {
+  char utf8[256 * 3];
+  while (count > 0) {
+    std::size_t chunk = count < 256 ? count : 256;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < chunk; ++i) {
+      const Utf8Glyph& glyph = Utf8Glyphs.glyph[static_cast<unsigned char>(bytes[i])];
+      for (unsigned char j = 0; j < glyph.length; ++j) utf8[length++] = glyph.bytes[j];
+    }
+    writeAll(ConsoleFd, utf8, length);  // a failure is ignored, as above
+    bytes += chunk;
+    count -= chunk;
+  }
+}
+
+void consoleTone() {
+  if (consoleIsTerminal) writeConsoleControl("\a");
+}
+
+void consoleRestore() {
+  if (colourChanged) writeConsoleControl("\x1b[39m");
+  colourChanged = false;
+}
+
+OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size) {
+  int fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return OpenResult::Missing;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    close(fd);
+    return OpenResult::NotAFile;
+  }
+  file = fd;
+  size = S_ISREG(status.st_mode) ? status.st_size : 0;
+  return OpenResult::Opened;
+}
+
+std::ptrdiff_t readBlock(FileHandle file, unsigned char* buffer, std::size_t capacity) {
+  for (;;) {
+    ssize_t count = read(static_cast<int>(file), buffer, capacity);
+    if (count < 0 && errno == EINTR) continue;
+    return count;
+  }
+}
+
+void closeFile(FileHandle file) {
+  close(static_cast<int>(file));
+}
+
+bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
+  int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return false;
+  bool written = writeAll(fd, bytes, count);
+  return close(fd) == 0 && written;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The checker's only view of the operating system: its command line, a text console with 16
+// colours and a tone, files read in blocks, the result file, and the end of the process. One
+// source file per operating system implements it; the build picks the file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// Installs the handlers a run needs (an interrupt ends the process with status 255 and no
+// report) and keeps the command line.
+void startUp(int argc, char** argv);
+
+// Arguments after the program's own path, and argument `index` (0 is that path; it may be null
+// when the system supplies none).
+int argumentCount();
+const char* argument(int index);
+
+// Settles once whether the console shows colour and sound.
+void consoleSetUp();
+// Colour numbers are those of a 16-colour text console (7 light grey, 12 light red, ...).
+void consoleSetColour(int colour);
+// Shows code page 866 bytes at once. A console that cannot be written is ignored.
+void consoleWrite(const char* bytes, std::size_t count);
+void consoleTone();
+// Gives the console back as the run found it (its default colour).
+void consoleRestore();
+
+using FileHandle = std::intptr_t;
+
+enum class OpenResult { Opened, Missing, NotAFile };
+// Opens a file for reading only and learns its size in bytes from the open handle.
+OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size);
+// Reads up to `capacity` bytes: the count read, 0 at the end of the data, -1 on a failure.
+std::ptrdiff_t readBlock(FileHandle file, unsigned char* buffer, std::size_t capacity);
+void closeFile(FileHandle file);
+
+// Creates or truncates the file and writes exactly these bytes; false if any step failed.
+bool writeNewFile(const char* name, const char* bytes, std::size_t count);
+
+// Ends the process with this exit status (its low 8 bits). Kept apart from the rest of the
+// platform so that a test harness can end a run without ending itself.
+[[noreturn]] void endProcess(int status);
+
+}  // namespace platform
