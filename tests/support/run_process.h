@@ -1,0 +1,29 @@
+// Runs a program of this project as a whole process, with a pinned environment, standard input
+// on /dev/null, and what it wrote to standard output and standard error captured.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProcessRun {
+  int exitStatus = -1;  // -1 when a signal ended it
+  int signal = 0;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+enum class ErrorChannel { Captured, Closed, BrokenPipe };
+
+struct RunOptions {
+  ErrorChannel standardError = ErrorChannel::Captured;
+  // Runs as the unprivileged user 65534 when the tests run as root, so permissions bite.
+  bool unprivileged = false;
+  std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+};
+
+// argv[0] is given separately from the program's path, as a judge may pass any.
+ProcessRun runProcess(const std::string& program, const std::vector<std::string>& argv,
+                      const RunOptions& options = {});
+
+// The checker with argv[0] = "check" and these arguments.
+ProcessRun runChecker(const std::vector<std::string>& arguments, const RunOptions& options = {});
