@@ -17,7 +17,9 @@ struct ProcessEnded {
 
 namespace platform {
 
-void endProcess(int status) { throw ProcessEnded{status & 0xFF}; }
+void endProcess(int status) {
+  throw ProcessEnded{status & 0xFF};
+}
 
 }  // namespace platform
 
@@ -37,7 +39,8 @@ RunEnd runInProcess(const std::function<void()>& body) {
   close(savedError);
   rewind(capture);
   char block[4096];
-  for (std::size_t n; (n = fread(block, 1, sizeof block, capture)) > 0;) end.console.append(block, n);
+  for (std::size_t n; (n = fread(block, 1, sizeof block, capture)) > 0;)
+    end.console.append(block, n);
   fclose(capture);
   inputStream.close();
   outputStream.close();

@@ -63,6 +63,8 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
         dup2(brokenPipe[1], 2);
         break;
     }
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
+      _exit(121);
     if (options.unprivileged && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(120);
     }

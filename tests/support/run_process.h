@@ -18,6 +18,8 @@ struct RunOptions {
   ErrorChannel standardError = ErrorChannel::Captured;
   // Runs as the unprivileged user 65534 when the tests run as root, so permissions bite.
   bool unprivileged = false;
+  // Where the program starts; file names relative to it keep messages short. Empty: here.
+  std::string workingDirectory;
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
 };
 
