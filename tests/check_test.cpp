@@ -2,6 +2,9 @@
 // console's exact text out), in the order the check makes its decisions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/cp866_bytes.h"
@@ -137,6 +140,26 @@ TEST(PathCoverCheck, ResultFile) {
   EXPECT_EQ(dir.read("result"), bytesOf(".Result Number = 1\r\n"
                                         ".Result Description = WA Неверный ответ\r\n"
                                         ".Check Comments = ребра (0,3) не существует\r\n"_cp866));
+}
+
+// Each folder of examples/ holds a test and the exit status and console text it must give.
+TEST(PathCoverCheck, Examples) {
+  auto contents = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  };
+  int examples = 0;
+  for (const auto& example : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
+    const std::filesystem::path& dir = example.path();
+    SCOPED_TRACE(dir.filename().string());
+    ProcessRun run = runChecker({dir / "input", dir / "output", dir / "answer"});
+    EXPECT_EQ(std::to_string(run.exitStatus) + "\n", contents(dir / "expected-status"));
+    EXPECT_EQ(run.standardError, contents(dir / "expected-console"));
+    ++examples;
+  }
+  EXPECT_GE(examples, 7);
 }
 
 }  // namespace
