@@ -1,5 +1,7 @@
 // Text and code page 866: the cut at 255 characters that keeps every message bounded, decimal
 // numbers, and the byte values the console and the messages depend on.
+#include "framework/text.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "framework/cp866.h"
-#include "framework/text.h"
 #include "tests/support/cp866_bytes.h"
 
 namespace {
@@ -25,20 +26,17 @@ TEST(Text, ConcatenationKeepsTheFirst255Characters) {
     std::size_t tailSize;
   };
   const Case cases[] = {
-      {"both empty", 0, 0},
-      {"empty head", 0, 40},
-      {"empty tail", 40, 0},
-      {"exactly full", 100, 155},
-      {"one past full", 100, 156},
-      {"full head drops the tail", 255, 1},
-      {"long tail is cut", 10, 400},
-      {"nearly full head, long tail", 254, 300},
+      {"both empty", 0, 0},          {"empty head", 0, 40},
+      {"empty tail", 40, 0},         {"exactly full", 100, 155},
+      {"one past full", 100, 156},   {"full head drops the tail", 255, 1},
+      {"long tail is cut", 10, 400}, {"nearly full head, long tail", 254, 300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const Text head = filled('h', c.headSize);
     const Text tail = filled('t', c.tailSize);
-    std::string expected = (std::string(c.headSize, 'h') + std::string(c.tailSize, 't')).substr(0, 255);
+    std::string expected =
+        (std::string(c.headSize, 'h') + std::string(c.tailSize, 't')).substr(0, 255);
 
     EXPECT_EQ(bytesOf(head + tail), expected);
     Text appended = head;
@@ -177,7 +175,9 @@ TEST(Cp866, LiteralGivesCodePageBytes) {
       {"no-break space", "\u00A0"_cp866, "\xFF"},
       {"ascii passes through", "ok 1\r\n"_cp866, "ok 1\r\n"},
       {"empty", ""_cp866, ""},
-      {"mixed word", "Ёж (№5)"_cp866, "\xF0\xA6 (\xFC" "5)"},
+      {"mixed word", "Ёж (№5)"_cp866,
+       "\xF0\xA6 (\xFC"
+       "5)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
