@@ -123,8 +123,6 @@ TEST(StartUp, ReadOnlyFilesForAnUnprivilegedUser) {
   std::string checker = dir.path("check");
   std::filesystem::copy_file(CHECK_EXECUTABLE, checker);
   for (const char* name : {"input", "output", "answer"}) chmod(dir.path(name).c_str(), 0444);
-  std::filesystem::create_directory(dir.path("locked"));
-  chmod(dir.path("locked").c_str(), 0555);
   RunOptions options;
   options.workingDirectory = dir.path();
   options.unprivileged = true;
@@ -132,11 +130,6 @@ TEST(StartUp, ReadOnlyFilesForAnUnprivilegedUser) {
   ProcessRun run = runProcess(checker, {"check", "input", "output", "answer"}, options);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardError, "ok  \r\n");
-
-  run = runProcess(checker, {"check", "input", "output", "answer", "locked/result"}, options);
-  EXPECT_EQ(run.exitStatus, 5);
-  EXPECT_EQ(run.standardError,
-            "ОШИБКА Невозможно создать файл с результатом проверки locked/result \r\n");
 }
 
 // Names are opened whole, never cut to the length that messages show.

@@ -4,8 +4,7 @@
 #include <string>
 
 // Ends the fuzzing run as a finding when an invariant does not hold.
-#define FUZZ_CHECK(condition) \
-  ((condition) ? (void)0 : fuzzFinding(#condition, __FILE__, __LINE__))
+#define FUZZ_CHECK(condition) ((condition) ? (void)0 : fuzzFinding(#condition, __FILE__, __LINE__))
 
 [[noreturn]] void fuzzFinding(const char* condition, const char* file, int line);
 

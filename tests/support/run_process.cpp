@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,9 +74,12 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
     _exit(127);
   }
   if (brokenPipe[1] >= 0) close(brokenPipe[1]);
+  if (options.whileRunning) options.whileRunning(child);
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
   ProcessRun run;
+  run.peakMemoryKiB = usage.ru_maxrss;
   if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   run.standardOutput = readAll(out);

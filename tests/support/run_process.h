@@ -2,6 +2,9 @@
 // on /dev/null, and what it wrote to standard output and standard error captured.
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@ struct ProcessRun {
   int signal = 0;
   std::string standardOutput;
   std::string standardError;
+  long peakMemoryKiB = 0;  // the largest resident set the process reached
 };
 
 enum class ErrorChannel { Captured, Closed, BrokenPipe };
@@ -21,6 +25,8 @@ struct RunOptions {
   // Where the program starts; file names relative to it keep messages short. Empty: here.
   std::string workingDirectory;
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+  // Called with the running process before it is waited for (to signal it, say).
+  std::function<void(pid_t)> whileRunning;
 };
 
 // argv[0] is given separately from the program's path, as a judge may pass any.

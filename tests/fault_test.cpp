@@ -1,0 +1,147 @@
+// Faults around the check on the real program: a result file or a console that cannot be
+// written, an interrupt while a file blocks, and a huge output. None may crash the checker, be
+// taken for a verdict it did not reach, or make its memory grow with the file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/cp866_bytes.h"
+#include "tests/support/run_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const std::string Graph = "3\n1 2\n2 3\n";
+const std::string Cover = "1\n1 2 3\n";
+const std::string ResultFailure = "ОШИБКА Невозможно создать файл с результатом проверки ";
+
+struct FaultCase {
+  const char* label;
+  std::string resultFile;  // relative to the case's folder, or absolute; empty for none
+  ErrorChannel standardError;
+  bool unprivileged;
+  int status;
+  std::string console;
+  bool resultWritten;  // the result file "result" must hold the accepted verdict
+};
+
+const FaultCase FaultCases[] = {
+    {"result file on a full device", "/dev/full", ErrorChannel::Captured, false, 5,
+     ResultFailure + "/dev/full \r\n", false},
+    {"result file in a missing folder", "missing/result", ErrorChannel::Captured, false, 5,
+     ResultFailure + "missing/result \r\n", false},
+    {"result file naming a folder", "folder", ErrorChannel::Captured, false, 5,
+     ResultFailure + "folder \r\n", false},
+    {"result file in a read-only folder", "locked/result", ErrorChannel::Captured, true, 5,
+     ResultFailure + "locked/result \r\n", false},
+    {"console closed", "", ErrorChannel::Closed, false, 0, "", false},
+    {"console closed, result file", "result", ErrorChannel::Closed, false, 0, "", true},
+    {"console a pipe nobody reads", "", ErrorChannel::BrokenPipe, false, 0, "", false},
+    {"console a pipe nobody reads, result file", "result", ErrorChannel::BrokenPipe, false, 0, "",
+     true},
+};
+
+TEST(Faults, Table) {
+  for (const FaultCase& c : FaultCases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", Graph);
+    dir.write("output", Cover);
+    dir.write("answer", "1\n");
+    std::filesystem::create_directory(dir.path("folder"));
+    std::filesystem::create_directory(dir.path("locked"));
+    chmod(dir.path("locked").c_str(), 0555);
+    // Unprivileged runs need a copy of the program that every user can reach.
+    std::string checker = dir.path("check");
+    std::filesystem::copy_file(CHECK_EXECUTABLE, checker);
+    std::vector<std::string> argv = {"check", "input", "output", "answer"};
+    if (!c.resultFile.empty()) argv.push_back(c.resultFile);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.standardError = c.standardError;
+    options.unprivileged = c.unprivileged;
+    ProcessRun run = runProcess(checker, argv, options);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(run.standardError, c.console);
+    EXPECT_EQ(run.standardOutput, "");
+    if (c.resultWritten) {
+      EXPECT_EQ(dir.read("result"),
+                ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n");
+    }
+  }
+}
+
+// An input that is a FIFO nobody writes blocks the checker in its open; an interrupt then ends
+// it with status 255, no report and no result file.
+TEST(Faults, InterruptWhileAFileBlocks) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.path("input").c_str(), 0644), 0);
+  dir.write("output", Cover);
+  dir.write("answer", "1\n");
+  RunOptions options;
+  options.workingDirectory = dir.path();
+  options.whileRunning = [](pid_t checker) {
+    // Interrupt only once the handler is in place; until then the default would kill it.
+    std::string status = "/proc/" + std::to_string(checker) + "/status";
+    for (;;) {
+      std::ifstream in(status);
+      std::string line;
+      while (std::getline(in, line) && line.rfind("SigCgt:", 0) != 0) {
+      }
+      if (!line.empty() && std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGINT - 1))) break;
+      usleep(1000);
+    }
+    kill(checker, SIGINT);
+  };
+  ProcessRun run = runChecker({"input", "output", "answer", "result"}, options);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exitStatus, 255);
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_FALSE(dir.exists("result"));
+}
+
+// Blanks after the paths are read to the end by the final test for extra output, in memory
+// that does not depend on the file's size; zero bytes (a sparse file) are extra output.
+TEST(Faults, HugeOutputAfterValidPaths) {
+  TempDir dir;
+  dir.write("input", Graph);
+  dir.write("answer", "1\n");
+  auto writeOutput = [&](const std::string& name, std::size_t mebibytes) {
+    std::ofstream out(dir.path(name), std::ios::binary);
+    out << Cover;
+    std::string block;
+    while (block.size() < (1u << 20)) block += " \t \r\n  \n";
+    block.resize(1u << 20);
+    for (std::size_t i = 0; i < mebibytes; ++i) out << block;
+    out << "\n";
+  };
+  writeOutput("small", 1);
+  writeOutput("huge", 400);
+  int sparse = open(dir.path("sparse").c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_EQ(write(sparse, Cover.data(), Cover.size()), static_cast<ssize_t>(Cover.size()));
+  ASSERT_EQ(ftruncate(sparse, 400l << 20), 0);
+  close(sparse);
+
+  RunOptions options;
+  options.workingDirectory = dir.path();
+  ProcessRun small = runChecker({"input", "small", "answer"}, options);
+  ProcessRun huge = runChecker({"input", "huge", "answer"}, options);
+  EXPECT_EQ(small.exitStatus, 0);
+  EXPECT_EQ(huge.exitStatus, 0);
+  EXPECT_EQ(huge.standardError, "ok  \r\n");
+  EXPECT_LT(huge.peakMemoryKiB, small.peakMemoryKiB + 1024) << "memory grew with the file";
+
+  ProcessRun zeros = runChecker({"input", "sparse", "answer"}, options);
+  EXPECT_EQ(zeros.exitStatus, 2);
+  EXPECT_EQ(zeros.standardError,
+            "PE Неверный формат вывода Лишняя информация в выходном файле \r\n");
+}
+
+}  // namespace
