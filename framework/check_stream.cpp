@@ -140,22 +140,39 @@ bool CheckStream::refill() {
   return true;
 }
 
-void CheckStream::skipChars(const CharSet& set) {
-  while (!eof() && set.contains(lookahead)) loadNext();
+void CheckStream::skipMembers(const CharSet& set) {
+  while (set.contains(lookahead)) {
+    // The byte 26 after the block's data is outside every set, so the skip stops there at last.
+    unsigned char* next = const_cast<unsigned char*>(set.skip(cursor));
+    if (*next != EndMarker) {
+      lookahead = *next;
+      cursor = next + 1;
+      return;
+    }
+    cursor = next;
+    loadNext();
+  }
 }
 
 Text CheckStream::readToken(const CharSet& skip, const CharSet& delimiters) {
   skipChars(skip);
   Text token;
   while (!eof() && !delimiters.contains(lookahead)) {
-    if (token.size() == Text::Capacity)
+    // The lookahead and the rest of the token in this block join the token in one step.
+    const unsigned char* end = cursor;
+    while (*end != EndMarker && !delimiters.contains(*end)) ++end;
+    std::size_t length = 1 + static_cast<std::size_t>(end - cursor);
+    if (length > Text::Capacity - token.size())
       streamError("Слишком длинная строка во входном файле"_cp866, VerdictPresentationError);
-    token += static_cast<char>(nextChar());
+    token += static_cast<char>(lookahead);
+    token.append(reinterpret_cast<const char*>(cursor), length - 1);
+    cursor += length - 1;
+    loadNext();
   }
   return token;
 }
 
-std::int32_t CheckStream::readLongInt() {
+std::int32_t CheckStream::readNumberToken() {
   skipChars(WhitespaceSet);
   if (eof())
     streamError("Неожиданный конец файла, ожидалось целое число"_cp866, VerdictPresentationError);
@@ -167,16 +184,8 @@ std::int32_t CheckStream::readLongInt() {
   return value;
 }
 
-std::int16_t CheckStream::readInt() {
-  std::int32_t value = readLongInt();
-  if (value < INT16_MIN || value > INT16_MAX)
-    streamError("Слишком большое число (ожидалось Integer)"_cp866, VerdictPresentationError);
-  return static_cast<std::int16_t>(value);
-}
-
-bool CheckStream::seekEof() {
-  skipChars(WhitespaceSet);
-  return eof();
+void CheckStream::numberTooLarge() {
+  streamError("Слишком большое число (ожидалось Integer)"_cp866, VerdictPresentationError);
 }
 
 bool CheckStream::seekEoln() {

@@ -3,10 +3,11 @@
 // into a verdict whose blame depends on the file's role.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
+#include "framework/char_set.h"
 #include "framework/text.h"
 #include "platform/platform.h"
 
@@ -14,22 +15,8 @@ enum StreamRole : std::uint8_t { RoleInput = 0, RoleOutput = 1, RoleAnswer = 2 }
 
 // As `lookahead`, the end of the text: no character is left. A byte 26 in a file ends it.
 inline constexpr unsigned char EndMarker = 26;
-
-class CharSet {
- public:
-  constexpr CharSet() = default;
-  constexpr CharSet(std::initializer_list<unsigned char> members) {
-    for (unsigned char c : members) bits_[c >> 6] |= std::uint64_t{1} << (c & 63);
-  }
-  constexpr bool contains(unsigned char c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
-
- private:
-  std::uint64_t bits_[4] = {};
-};
-
-inline constexpr CharSet WhitespaceSet{'\t', '\n', '\r', ' '};
-inline constexpr CharSet BlankSet{'\t', ' '};
-inline constexpr CharSet EmptySet{};
+// So no skip runs past the end of the text, nor past the end of a block's data.
+static_assert(!WhitespaceSet.contains(EndMarker) && !BlankSet.contains(EndMarker));
 
 class CheckStream {
  public:
@@ -43,13 +30,25 @@ class CheckStream {
   unsigned char currentChar();
   // Returns the lookahead and loads the next character.
   unsigned char nextChar();
-  void skipChars(const CharSet& set);
+  void skipChars(const CharSet& set) {
+    if (set.contains(lookahead)) skipMembers(set);
+  }
   // Skips `skip`, then collects up to 255 characters until a delimiter or the end.
   Text readToken(const CharSet& skip, const CharSet& delimiters);
-  std::int32_t readLongInt();
-  std::int16_t readInt();
+  std::int32_t readLongInt() {
+    std::int32_t value;
+    return readPlainNumber(value) ? value : readNumberToken();
+  }
+  std::int16_t readInt() {
+    std::int32_t value = readLongInt();
+    if (value < INT16_MIN || value > INT16_MAX) numberTooLarge();
+    return static_cast<std::int16_t>(value);
+  }
   // Skips whitespace; true when nothing else is left.
-  bool seekEof();
+  bool seekEof() {
+    skipChars(WhitespaceSet);
+    return eof();
+  }
   bool eoln() const { return eof() || lookahead == '\r' || lookahead == '\n'; }
   // Skips blanks only, so it never passes a line end; true at a line end or the end.
   bool seekEoln();
@@ -68,12 +67,39 @@ class CheckStream {
   std::int32_t fileSize = 0;
 
  private:
+  static bool isDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10; }
+
+  // Most numbers are a few plain digits between whitespace inside one block: they are read
+  // where they lie, and taken only if the number ends inside the block. Nine digits cannot
+  // leave the range. False leaves the stream as it was, for readNumberToken.
+  bool readPlainNumber(std::int32_t& number) {
+    const unsigned char* next = cursor;
+    unsigned char first = lookahead;
+    if (WhitespaceSet.contains(first)) {
+      next = WhitespaceSet.skip(next);
+      first = *next++;
+    }
+    if (!isDigit(first)) return false;
+    std::uint32_t value = first - '0';
+    const unsigned char* digit = next;
+    while (digit - next < 8 && isDigit(*digit)) value = value * 10 + (*digit++ - '0');
+    if (!WhitespaceSet.contains(*digit)) return false;
+    lookahead = *digit;
+    cursor = const_cast<unsigned char*>(digit) + 1;
+    number = static_cast<std::int32_t>(value);
+    return true;
+  }
+  // Any number token, with every rule of its syntax and range.
+  std::int32_t readNumberToken();
+  [[noreturn]] void numberTooLarge();
+  void skipMembers(const CharSet& set);
   void loadNext();
   bool refill();
 
   // The block read last; a byte 26 is kept just past its data, so that finding the end of the
-  // block costs no test of its own while scanning. Set up by `open`.
+  // block costs no test of its own while scanning, and the padding lets a skip read sixteen
+  // bytes at any position up to it. Set up by `open`.
   unsigned char* cursor;
   unsigned char* dataEnd;
-  unsigned char buffer[BlockSize + 1];
+  unsigned char buffer[BlockSize + 16];
 };
