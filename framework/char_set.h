@@ -28,20 +28,17 @@ class CharSet {
 
   constexpr bool contains(unsigned char c) const { return members_[c]; }
 
-  // The first byte from `p` on that is not in the set. Reads sixteen bytes at a time, so a
-  // byte outside the set must come before the end of the readable memory less fifteen bytes.
+  // How far past the byte that stops it a skip may read.
+  static constexpr std::size_t SkipReach = 64;
+
+  // The first byte from `p` on that is not in the set. Reads up to 64 bytes at a time, so the
+  // memory from the byte that stops it to SkipReach - 1 bytes further must be readable.
   const unsigned char* skip(const unsigned char* p) const {
     if (!contains(*p)) return p;
-    typedef unsigned char Bytes16 __attribute__((vector_size(16)));
-    Bytes16 a, b, c, d;
-    std::memcpy(&a, lanes_[0], 16);
-    std::memcpy(&b, lanes_[1], 16);
-    std::memcpy(&c, lanes_[2], 16);
-    std::memcpy(&d, lanes_[3], 16);
+    // Long runs are crossed 64 bytes a step, with one test for the whole step.
+    while (allMembers(lanesOf(p) & lanesOf(p + 16) & lanesOf(p + 32) & lanesOf(p + 48))) p += 64;
     for (;; p += 16) {
-      Bytes16 bytes;
-      std::memcpy(&bytes, p, sizeof bytes);
-      auto members = (bytes == a) | (bytes == b) | (bytes == c) | (bytes == d);
+      Bytes16 members = lanesOf(p);
       std::uint64_t half[2];
       std::memcpy(half, &members, sizeof half);
       // Lanes are all ones for a member; the first lane that is not, in memory order.
@@ -51,6 +48,24 @@ class CharSet {
   }
 
  private:
+  typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+  // All ones in the lanes of the sixteen bytes at `p` that are members, zero in the others.
+  Bytes16 lanesOf(const unsigned char* p) const {
+    Bytes16 bytes, a, b, c, d;
+    std::memcpy(&bytes, p, sizeof bytes);
+    std::memcpy(&a, lanes_[0], 16);
+    std::memcpy(&b, lanes_[1], 16);
+    std::memcpy(&c, lanes_[2], 16);
+    std::memcpy(&d, lanes_[3], 16);
+    return (bytes == a) | (bytes == b) | (bytes == c) | (bytes == d);
+  }
+  static bool allMembers(Bytes16 lanes) {
+    std::uint64_t half[2];
+    std::memcpy(half, &lanes, sizeof half);
+    return (half[0] & half[1]) == ~std::uint64_t{0};
+  }
+
   bool members_[256] = {};
   // Each member sixteen times over, ready to compare with sixteen bytes.
   unsigned char lanes_[MaxMembers][16] = {};

@@ -97,9 +97,9 @@ class CheckStream {
   bool refill();
 
   // The block read last; a byte 26 is kept just past its data, so that finding the end of the
-  // block costs no test of its own while scanning, and the padding lets a skip read sixteen
-  // bytes at any position up to it. Set up by `open`.
+  // block costs no test of its own while scanning, and the padding lets a skip read as far as
+  // it may past it. Set up by `open`.
   unsigned char* cursor;
   unsigned char* dataEnd;
-  unsigned char buffer[BlockSize + 16];
+  unsigned char buffer[BlockSize + CharSet::SkipReach];
 };
