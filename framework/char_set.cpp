@@ -1,6 +1,9 @@
-// The wide skip over a run of set members: 32 bytes a compare where the processor has AVX2,
-// 16 (SSE2, which every x86-64 has) elsewhere, chosen once per run.
+// The wide skip over a run of set members: where the processor has AVX2, 32 bytes at a time,
+// each looked up in the set's slot table by its low four bits; elsewhere 16 bytes at a time
+// compared with each member (SSE2, which every x86-64 has). Chosen once per run.
 #include "framework/char_set.h"
+
+#include <immintrin.h>
 
 #include <cstdint>
 #include <cstring>
@@ -9,64 +12,58 @@ namespace {
 
 constexpr std::size_t Step = CharSet::SkipReach;
 
-template <std::size_t Width>
-struct Lanes {
-  typedef unsigned char Vector __attribute__((vector_size(Width)));
-  Vector a, b, c, d;
-
-  // All ones in the lanes of the bytes at q that are members, zero in the others. (Given back
-  // through a reference: a wide vector is never passed by value outside its target.)
-  [[gnu::always_inline]] void operator()(const unsigned char* q, Vector& hits) const {
-    Vector bytes;
-    std::memcpy(&bytes, q, Width);
-    hits = (bytes == a) | (bytes == b) | (bytes == c) | (bytes == d);
-  }
-};
-
-template <std::size_t Width>
-[[gnu::always_inline]] inline const unsigned char* skipMembersOf(const unsigned char* p,
-                                                                 const unsigned char* lanes) {
-  using Vector = typename Lanes<Width>::Vector;
-  const Lanes<Width> members{Vector{} + lanes[0], Vector{} + lanes[1], Vector{} + lanes[2],
-                             Vector{} + lanes[3]};
-  constexpr std::size_t Words = Width / 8;
-  // Long runs are crossed a whole step at a time, with one test for the step.
-  for (;; p += Step) {
-    Vector all, hits;
-    members(p, all);
-    for (std::size_t at = Width; at < Step; at += Width) {
-      members(p + at, hits);
-      all &= hits;
-    }
-    std::uint64_t word[Words];
-    std::memcpy(word, &all, Width);
-    std::uint64_t joined = ~std::uint64_t{0};
-    for (std::uint64_t w : word) joined &= w;
-    if (joined != ~std::uint64_t{0}) break;
-  }
-  for (;; p += Width) {
-    Vector hits;
-    members(p, hits);
-    std::uint64_t word[Words];
-    std::memcpy(word, &hits, Width);
-    // The first lane that is not all ones, in memory order.
-    for (std::size_t i = 0; i < Words; ++i)
-      if (~word[i] != 0) return p + 8 * i + __builtin_ctzll(~word[i]) / 8;
-  }
+// Ones in the lanes of the 32 bytes at q that are members: a byte whose own slot holds it.
+[[gnu::target("avx2")]] inline __m256i memberLanes(__m256i slots, const unsigned char* q) {
+  __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+  // A byte of 0x80 or more looks up zero, which is never that byte.
+  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(slots, bytes), bytes);
 }
 
 [[gnu::target("avx2")]] const unsigned char* skipMembersAvx2(const unsigned char* p,
-                                                             const unsigned char* lanes) {
-  return skipMembersOf<32>(p, lanes);
+                                                             const unsigned char* bySlot) {
+  __m256i slots =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bySlot)));
+  // Long runs are crossed a whole step at a time, with one test for the step.
+  static_assert(Step == 4 * 32);
+  for (;; p += Step) {
+    __m256i all =
+        _mm256_and_si256(_mm256_and_si256(memberLanes(slots, p), memberLanes(slots, p + 32)),
+                         _mm256_and_si256(memberLanes(slots, p + 64), memberLanes(slots, p + 96)));
+    if (_mm256_movemask_epi8(all) != -1) break;
+  }
+  for (;; p += 32) {
+    unsigned outside = ~static_cast<unsigned>(_mm256_movemask_epi8(memberLanes(slots, p)));
+    if (outside != 0) return p + __builtin_ctz(outside);
+  }
 }
 
 const unsigned char* skipMembersSse2(const unsigned char* p, const unsigned char* lanes) {
-  return skipMembersOf<16>(p, lanes);
+  typedef unsigned char Vector __attribute__((vector_size(16)));
+  const Vector a = Vector{} + lanes[0], b = Vector{} + lanes[1];
+  const Vector c = Vector{} + lanes[2], d = Vector{} + lanes[3];
+  for (;; p += 16) {
+    Vector bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    Vector hits = (bytes == a) | (bytes == b) | (bytes == c) | (bytes == d);
+    std::uint64_t half[2];
+    std::memcpy(half, &hits, sizeof half);
+    // Lanes are all ones for a member; the first lane that is not, in memory order.
+    if (~half[0] != 0) return p + __builtin_ctzll(~half[0]) / 8;
+    if (~half[1] != 0) return p + 8 + __builtin_ctzll(~half[1]) / 8;
+  }
 }
 
 }  // namespace
 
+const unsigned char* CharSet::skipRunBySlots(const unsigned char* p) const {
+  return skipMembersAvx2(p, bySlot_);
+}
+
+const unsigned char* CharSet::skipRunByLanes(const unsigned char* p) const {
+  return skipMembersSse2(p, lanes_);
+}
+
 const unsigned char* CharSet::skipRun(const unsigned char* p) const {
   static const bool wide = __builtin_cpu_supports("avx2");
-  return wide ? skipMembersAvx2(p, lanes_) : skipMembersSse2(p, lanes_);
+  return wide ? skipRunBySlots(p) : skipRunByLanes(p);
 }

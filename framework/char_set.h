@@ -13,11 +13,18 @@ class CharSet {
   static constexpr std::size_t SkipReach = 128;
 
   constexpr CharSet() = default;
+  // The members must differ in their low four bits, so that each has a slot of its own in the
+  // table that the wide skip looks bytes up in.
   constexpr CharSet(std::initializer_list<unsigned char> members) {
-    if (members.size() > MaxMembers) throw "a CharSet holds at most four bytes";
+    // A slot holds a byte whose low bits are not the slot's own until a member takes it, so
+    // that no byte is found in a slot nobody took.
+    for (unsigned slot = 0; slot < 16; ++slot) bySlot_[slot] = static_cast<unsigned char>(slot ^ 1);
     std::size_t lane = 0;
     for (unsigned char c : members) {
+      if (lane == MaxMembers) throw "a CharSet holds at most four bytes";
+      if (bySlot_[c & 15] == c || members_[c]) throw "CharSet members share their low four bits";
       members_[c] = true;
+      bySlot_[c & 15] = c;
       lanes_[lane++] = c;
     }
     // Repeating a member leaves the set as it is and keeps the skip free of a count.
@@ -30,10 +37,17 @@ class CharSet {
   // memory from the byte that stops it to SkipReach - 1 bytes further must be readable.
   const unsigned char* skip(const unsigned char* p) const { return contains(*p) ? skipRun(p) : p; }
 
+  // The two ways of crossing a run, as skip() picks one for the processor: by the slot table
+  // (needs AVX2) and by comparing with each member (any x86-64).
+  const unsigned char* skipRunBySlots(const unsigned char* p) const;
+  const unsigned char* skipRunByLanes(const unsigned char* p) const;
+
  private:
   const unsigned char* skipRun(const unsigned char* p) const;
 
   bool members_[256] = {};
+  // bySlot_[c & 15] == c exactly for the members c.
+  unsigned char bySlot_[16] = {};
   unsigned char lanes_[MaxMembers] = {};
 };
 
