@@ -1,6 +1,6 @@
 // The wide skip over a run of set members: where the processor has AVX2, 32 bytes at a time,
 // each looked up in the set's slot table by its low four bits; elsewhere 16 bytes at a time
-// compared with each member (SSE2, which every x86-64 has). Chosen once per run.
+// compared with each member (SSE2, which every x86-64 has).
 #include "framework/char_set.h"
 
 #include <immintrin.h>
@@ -64,6 +64,6 @@ const unsigned char* CharSet::skipRunByLanes(const unsigned char* p) const {
 }
 
 const unsigned char* CharSet::skipRun(const unsigned char* p) const {
-  static const bool wide = __builtin_cpu_supports("avx2");
-  return wide ? skipRunBySlots(p) : skipRunByLanes(p);
+  // A test of a word that the runtime filled in at start-up.
+  return __builtin_cpu_supports("avx2") ? skipRunBySlots(p) : skipRunByLanes(p);
 }
