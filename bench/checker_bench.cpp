@@ -150,12 +150,12 @@ void row(const char* target, const char* goal, const std::string& size, const Co
 int main(int argc, char** argv) {
   std::size_t mebibytes = 1024;
   int pairs = 5;
-  int startPairs = 200;
+  int startPairs = 1000;
   for (int i = 1; i < argc; ++i) {
     if (strcmp(argv[i], "--quick") == 0) {
       mebibytes = 16;
       pairs = 3;
-      startPairs = 20;
+      startPairs = 50;
     } else if (strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
       mebibytes = std::strtoul(argv[++i], nullptr, 10);
     } else if (strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {

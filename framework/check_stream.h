@@ -101,5 +101,5 @@ class CheckStream {
   // it may past it. Set up by `open`.
   unsigned char* cursor;
   unsigned char* dataEnd;
-  alignas(4096) unsigned char buffer[BlockSize + CharSet::SkipReach];
+  unsigned char buffer[BlockSize + CharSet::SkipReach];
 };
