@@ -68,15 +68,27 @@ bool parseInteger(const Text& token, std::int32_t& value) {
 }  // namespace
 
 void CheckStream::open(const char* fileName, StreamRole streamRole) {
-  name = Text::fromCString(fileName);
+  std::int64_t size = 0;
+  platform::OpenResult opened = platform::openForReading(fileName, file, size);
+  start(Text::fromCString(fileName), streamRole, opened, size);
+}
+
+void CheckStream::openStandardInput(const Text& shownName) {
+  std::int64_t size = 0;
+  platform::OpenResult opened = platform::openStandardInput(file, size);
+  start(shownName, RoleOutput, opened, size);
+}
+
+void CheckStream::start(const Text& shownName, StreamRole streamRole, platform::OpenResult opened,
+                        std::int64_t size) {
+  name = shownName;
   role = streamRole;
   isOpen = false;
   fileSize = 0;
   lookahead = EndMarker;
   cursor = dataEnd = buffer;
   *dataEnd = EndMarker;
-  std::int64_t size = 0;
-  switch (platform::openForReading(fileName, file, size)) {
+  switch (opened) {
     case platform::OpenResult::Missing:
       // Only the contestant is blamed for a missing file; the others read as empty.
       if (role == RoleOutput)

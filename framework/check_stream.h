@@ -23,6 +23,8 @@ class CheckStream {
   // Opens the file and loads its first character. A missing contestant's output ends the check;
   // a missing input or answer reads as empty. The whole name is opened; `name` shows it cut.
   void open(const char* fileName, StreamRole streamRole);
+  // The contestant's output arriving on standard input, shown in messages as `shownName`.
+  void openStandardInput(const Text& shownName);
   void close();
 
   bool eof() const { return lookahead == EndMarker; }
@@ -92,6 +94,8 @@ class CheckStream {
   // Any number token, with every rule of its syntax and range.
   std::int32_t readNumberToken();
   [[noreturn]] void numberTooLarge();
+  void start(const Text& shownName, StreamRole streamRole, platform::OpenResult opened,
+             std::int64_t size);
   void skipMembers(const CharSet& set);
   void loadNext();
   bool refill();

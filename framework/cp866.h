@@ -1,6 +1,6 @@
 // Code page 866, the character set of every text: the glyph each byte shows on a DOS screen
-// (used by the console to render texts), and the _cp866 literal that turns the UTF-8 of a
-// message in the source into its code page 866 bytes at compile time.
+// (how the console and the judges' messages render texts, in UTF-8), and the _cp866 literal that
+// turns the UTF-8 of a message in the source into its code page 866 bytes at compile time.
 #pragma once
 
 #include <cstddef>
@@ -68,6 +68,33 @@ constexpr GlyphTable makeGlyphTable() {
 
 // The glyph of every byte as a Unicode code point.
 inline constexpr GlyphTable Glyphs = makeGlyphTable();
+
+// A glyph as UTF-8 bytes, for writing texts where UTF-8 is read.
+struct Utf8Glyph {
+  unsigned char length;
+  char bytes[3];
+};
+
+constexpr Utf8Glyph encodeGlyph(char32_t c) {
+  if (c < 0x80) return {1, {static_cast<char>(c)}};
+  if (c < 0x800)
+    return {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}};
+  return {3,
+          {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+           static_cast<char>(0x80 | (c & 0x3F))}};
+}
+
+struct Utf8GlyphTable {
+  Utf8Glyph glyph[256];
+};
+
+constexpr Utf8GlyphTable makeUtf8GlyphTable() {
+  Utf8GlyphTable table{};
+  for (int b = 0; b < 256; ++b) table.glyph[b] = encodeGlyph(cp866::Glyphs.codePoint[b]);
+  return table;
+}
+
+inline constexpr Utf8GlyphTable Utf8Glyphs = makeUtf8GlyphTable();
 
 // The code page 866 byte of a character of a message; not a constant expression (so a compile
 // error) for a character the code page lacks.

@@ -25,32 +25,6 @@ char** storedArgv = nullptr;
 bool consoleIsTerminal = false;
 bool colourChanged = false;
 
-struct Utf8Glyph {
-  unsigned char length;
-  char bytes[3];
-};
-
-constexpr Utf8Glyph encodeGlyph(char32_t c) {
-  if (c < 0x80) return {1, {static_cast<char>(c)}};
-  if (c < 0x800)
-    return {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}};
-  return {3,
-          {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-           static_cast<char>(0x80 | (c & 0x3F))}};
-}
-
-struct Utf8GlyphTable {
-  Utf8Glyph glyph[256];
-};
-
-constexpr Utf8GlyphTable makeUtf8GlyphTable() {
-  Utf8GlyphTable table{};
-  for (int b = 0; b < 256; ++b) table.glyph[b] = encodeGlyph(cp866::Glyphs.codePoint[b]);
-  return table;
-}
-
-constexpr Utf8GlyphTable Utf8Glyphs = makeUtf8GlyphTable();
-
 // True when every byte was written.
 bool writeAll(int fd, const char* bytes, std::size_t count) {
   while (count > 0) {
@@ -117,7 +91,7 @@ void consoleWrite(const char* bytes, std::size_t count) {
     std::size_t chunk = count < 256 ? count : 256;
     std::size_t length = 0;
     for (std::size_t i = 0; i < chunk; ++i) {
-      const Utf8Glyph& glyph = Utf8Glyphs.glyph[static_cast<unsigned char>(bytes[i])];
+      const cp866::Utf8Glyph& glyph = cp866::Utf8Glyphs.glyph[static_cast<unsigned char>(bytes[i])];
       for (unsigned char j = 0; j < glyph.length; ++j) utf8[length++] = glyph.bytes[j];
     }
     writeAll(ConsoleFd, utf8, length);  // a failure is ignored, as above
@@ -135,9 +109,10 @@ void consoleRestore() {
   colourChanged = false;
 }
 
-OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size) {
-  int fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return OpenResult::Missing;
+namespace {
+
+// Takes an open descriptor as a stream's file: anything that reads but a directory.
+OpenResult adoptForReading(int fd, FileHandle& file, std::int64_t& size) {
   struct stat status;
   if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
     close(fd);
@@ -146,6 +121,19 @@ OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size
   file = fd;
   size = S_ISREG(status.st_mode) ? status.st_size : 0;
   return OpenResult::Opened;
+}
+
+}  // namespace
+
+OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size) {
+  int fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return OpenResult::Missing;
+  return adoptForReading(fd, file, size);
+}
+
+OpenResult openStandardInput(FileHandle& file, std::int64_t& size) {
+  if (fcntl(0, F_GETFD) < 0) return OpenResult::NotAFile;
+  return adoptForReading(0, file, size);
 }
 
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* buffer, std::size_t capacity) {
@@ -165,6 +153,14 @@ bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   if (fd < 0) return false;
   bool written = writeAll(fd, bytes, count);
   return close(fd) == 0 && written;
+}
+
+void writeStandardOutput(const char* bytes, std::size_t count) {
+  writeAll(1, bytes, count);
+}
+
+void writeStandardError(const char* bytes, std::size_t count) {
+  writeAll(2, bytes, count);
 }
 
 }  // namespace platform

@@ -32,12 +32,19 @@ using FileHandle = std::intptr_t;
 enum class OpenResult { Opened, Missing, NotAFile };
 // Opens a file for reading only and learns its size in bytes from the open handle.
 OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size);
+// The standard input, as a file already open for reading; NotAFile when it is closed.
+OpenResult openStandardInput(FileHandle& file, std::int64_t& size);
 // Reads up to `capacity` bytes: the count read, 0 at the end of the data, -1 on a failure.
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* buffer, std::size_t capacity);
 void closeFile(FileHandle file);
 
 // Creates or truncates the file and writes exactly these bytes; false if any step failed.
 bool writeNewFile(const char* name, const char* bytes, std::size_t count);
+
+// Exact bytes on standard output or standard error, where a judging system reads its
+// messages; a failure to write is ignored, as nobody could be told.
+void writeStandardOutput(const char* bytes, std::size_t count);
+void writeStandardError(const char* bytes, std::size_t count);
 
 // Ends the process with this exit status (its low 8 bits). Kept apart from the rest of the
 // platform so that a test harness can end a run without ending itself.

@@ -1,0 +1,63 @@
+// The classic delivery of a verdict: the console line (the description in its colour, the
+// comment in grey), or the result file when one is named; the exit status is the verdict's
+// code, or 0 once a result file holds it. A failure of the check always goes to the console and
+// never to the result file, so a judge cannot read it as a verdict.
+#include "framework/cp866.h"
+#include "framework/report.h"
+#include "framework/start_up.h"
+#include "platform/platform.h"
+
+namespace {
+
+void showConsoleText(ConsoleColour colour, const Text& text) {
+  platform::consoleSetColour(colour);
+  platform::consoleWrite(text.data(), text.size());
+}
+
+// The three lines are not cut; only the texts in them are at most 255 characters.
+class ResultLines {
+ public:
+  void add(const Text& key, const Text& value) {
+    append(key);
+    append(value);
+    append("\r\n"_cp866);
+  }
+  bool writeTo(const char* path) const { return platform::writeNewFile(path, bytes_, size_); }
+
+ private:
+  void append(const Text& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) bytes_[size_++] = text[i];
+  }
+  char bytes_[3 * (2 * Text::Capacity + 2)];
+  std::size_t size_ = 0;
+};
+
+bool writeResultFile(const VerdictReport& report) {
+  ResultLines lines;
+  lines.add(".Result Number = "_cp866, intToText(report.code));
+  lines.add(".Result Description = "_cp866, report.description);
+  lines.add(".Check Comments = "_cp866, report.comment);
+  return lines.writeTo(resultFilePath);
+}
+
+}  // namespace
+
+void deliverVerdict(const VerdictReport& decided) {
+  VerdictReport report = decided;
+  if (report.code != VerdictFail && !resultFileName.empty() && !writeResultFile(report))
+    report =
+        failureReport("Невозможно создать файл с результатом проверки "_cp866 + resultFileName);
+  if (report.code == VerdictFail) resultFileName.clear();
+  if (resultFileName.empty()) {
+    showConsoleText(report.colour, report.description);
+    if (report.code == VerdictFail) platform::consoleTone();
+    showConsoleText(LightGrey, " "_cp866 + report.comment + " \r\n"_cp866);
+  }
+  platform::consoleRestore();
+  // A failure leaves the streams open, as the check found them.
+  if (report.code == VerdictFail) platform::endProcess(VerdictFail);
+  inputStream.close();
+  outputStream.close();
+  answerStream.close();
+  platform::endProcess(resultFileName.empty() ? static_cast<std::uint8_t>(report.code) : 0);
+}
