@@ -27,15 +27,17 @@ Text programFileName(const char* path) {
 
 }  // namespace
 
+void reportUsage(const Text& arguments) {
+  programName = programFileName(platform::argument(0)) + arguments;
+  reportVerdict(VerdictFail,
+                "Тестирующая программа должна вызываться со следующими параметрами:\r\n"_cp866 +
+                    programName);
+}
+
 void initChecker() {
   int count = platform::argumentCount();
-  if (count != 3 && count != 4) {
-    programName = programFileName(platform::argument(0)) +
-                  " <input file> <output file> <answer file> [<result file>]"_cp866;
-    reportVerdict(VerdictFail,
-                  "Тестирующая программа должна вызываться со следующими параметрами:\r\n"_cp866 +
-                      programName);
-  }
+  if (count != 3 && count != 4)
+    reportUsage(" <input file> <output file> <answer file> [<result file>]"_cp866);
   if (count == 4) {
     resultFilePath = platform::argument(4);
     resultFileName = Text::fromCString(resultFilePath);

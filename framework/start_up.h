@@ -18,3 +18,6 @@ extern CheckStream answerStream;
 
 // Returns with the streams open and the result file noted, or ends the run.
 void initChecker();
+
+// Ends the run with the usage failure: the program's name followed by `arguments`.
+[[noreturn]] void reportUsage(const Text& arguments);

@@ -50,8 +50,14 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
   pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
-    int in = open("/dev/null", O_RDONLY);
-    dup2(in, 0);
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(121);
+    if (options.standardInput.empty()) {
+      close(0);
+    } else {
+      int in = open(options.standardInput.c_str(), O_RDONLY);
+      if (in < 0) _exit(122);
+      dup2(in, 0);
+    }
     dup2(out, 1);
     switch (options.standardError) {
       case ErrorChannel::Captured:
@@ -64,8 +70,6 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
         dup2(brokenPipe[1], 2);
         break;
     }
-    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
-      _exit(121);
     if (options.unprivileged && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(120);
     }

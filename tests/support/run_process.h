@@ -20,6 +20,8 @@ enum class ErrorChannel { Captured, Closed, BrokenPipe };
 
 struct RunOptions {
   ErrorChannel standardError = ErrorChannel::Captured;
+  // The file on standard input; empty to start the program with standard input closed.
+  std::string standardInput = "/dev/null";
   // Runs as the unprivileged user 65534 when the tests run as root, so permissions bite.
   bool unprivileged = false;
   // Where the program starts; file names relative to it keep messages short. Empty: here.

@@ -1,0 +1,37 @@
+// check-cms: the check for CMS. Call: check-cms INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT (the
+// jury's answer before the contestant's output). The outcome is the first line of standard
+// output, 1.0 or 0.0, with exit status 0; the message is the first line of standard error. A
+// failure of the check exits with 1 and nothing on standard output.
+#include "check/path_cover.h"
+#include "framework/cp866.h"
+#include "framework/start_up.h"
+#include "judges/judge_message.h"
+#include "platform/platform.h"
+
+void deliverVerdict(const VerdictReport& report) {
+  if (report.code == VerdictFail) {
+    JudgeMessage message = judgeMessage(report, MessageCharacters::CmsSafe);
+    platform::writeStandardError(message.bytes, message.size);
+    platform::endProcess(1);
+  }
+  if (report.code == VerdictOk) {
+    platform::writeStandardOutput("1.0\n", 4);
+    platform::writeStandardError("translate:success\n", 18);
+  } else {
+    platform::writeStandardOutput("0.0\n", 4);
+    JudgeMessage message = judgeMessage(report, MessageCharacters::CmsSafe);
+    platform::writeStandardError(message.bytes, message.size);
+  }
+  platform::endProcess(0);
+}
+
+int main(int argc, char** argv) {
+  platform::startUp(argc, argv);
+  if (platform::argumentCount() != 3)
+    reportUsage(" <input file> <answer file> <output file>"_cp866);
+  inputStream.open(platform::argument(1), RoleInput);
+  outputStream.open(platform::argument(3), RoleOutput);
+  answerStream.open(platform::argument(2), RoleAnswer);
+  readGraph();
+  checkPaths();
+}

@@ -1,0 +1,42 @@
+// check-ejudge: the check for ejudge. Call: check-ejudge INPUT OUTPUT ANSWER. Exit 0 accepts,
+// 4 is a presentation error, 5 a wrong answer, 6 a failure of the check; the message is one
+// line on standard error.
+#include "check/path_cover.h"
+#include "framework/cp866.h"
+#include "framework/start_up.h"
+#include "judges/judge_message.h"
+#include "platform/platform.h"
+
+namespace {
+
+int exitStatusOf(Verdict code) {
+  switch (code) {
+    case VerdictOk:
+      return 0;
+    case VerdictPresentationError:
+      return 4;
+    case VerdictFail:
+      return 6;
+    default:
+      return 5;  // a wrong answer, and any partial score
+  }
+}
+
+}  // namespace
+
+void deliverVerdict(const VerdictReport& report) {
+  JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
+  platform::writeStandardError(message.bytes, message.size);
+  platform::endProcess(exitStatusOf(report.code));
+}
+
+int main(int argc, char** argv) {
+  platform::startUp(argc, argv);
+  if (platform::argumentCount() != 3)
+    reportUsage(" <input file> <output file> <answer file>"_cp866);
+  inputStream.open(platform::argument(1), RoleInput);
+  outputStream.open(platform::argument(2), RoleOutput);
+  answerStream.open(platform::argument(3), RoleAnswer);
+  readGraph();
+  checkPaths();
+}

@@ -1,0 +1,57 @@
+// check-kattis: the check for judges of the Kattis problem format (DOMjudge among them).
+// Call: check-kattis INPUT ANSWER FEEDBACK_DIR [ignored...] < OUTPUT. Exit 42 accepts, 43
+// rejects (a wrong answer or a presentation error), 1 is a failure of the check; the message
+// goes to judgemessage.txt in the feedback folder.
+#include <string>
+
+#include "check/path_cover.h"
+#include "framework/cp866.h"
+#include "framework/start_up.h"
+#include "judges/judge_message.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int Accepted = 42;
+constexpr int Rejected = 43;
+constexpr int CheckFailed = 1;
+
+// Empty until the command line has named it: a usage failure has only standard error.
+std::string judgeMessagePath;
+
+int exitStatusOf(const VerdictReport& report) {
+  if (report.code == VerdictOk) return Accepted;
+  return report.code == VerdictFail ? CheckFailed : Rejected;
+}
+
+}  // namespace
+
+void deliverVerdict(const VerdictReport& decided) {
+  VerdictReport report = decided;
+  JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
+  if (judgeMessagePath.empty()) {
+    platform::writeStandardError(message.bytes, message.size);
+  } else if (!platform::writeNewFile(judgeMessagePath.c_str(), message.bytes, message.size)) {
+    report = failureReport("Невозможно создать файл с результатом проверки "_cp866 +
+                           Text::fromCString(judgeMessagePath.c_str()));
+    message = judgeMessage(report, MessageCharacters::Utf8);
+    platform::writeStandardError(message.bytes, message.size);
+  }
+  platform::endProcess(exitStatusOf(report));
+}
+
+int main(int argc, char** argv) {
+  platform::startUp(argc, argv);
+  if (platform::argumentCount() < 3 || *platform::argument(3) == '\0')
+    reportUsage(" <input file> <answer file> <feedback folder> < <output file>"_cp866);
+  // The format promises a path separator at the end of the folder; not every judge keeps it.
+  judgeMessagePath = platform::argument(3);
+  if (judgeMessagePath.back() != '/') judgeMessagePath += '/';
+  judgeMessagePath += "judgemessage.txt";
+  // Standard input first: were it closed, the next file opened would take its place.
+  outputStream.openStandardInput("<стандартный ввод>"_cp866);
+  inputStream.open(platform::argument(1), RoleInput);
+  answerStream.open(platform::argument(2), RoleAnswer);
+  readGraph();
+  checkPaths();
+}

@@ -1,0 +1,42 @@
+// check-polygon: the check for Polygon-style judges (Codeforces and others). Call:
+// check-polygon INPUT OUTPUT ANSWER. Exit 0 accepts, 1 is a wrong answer, 2 a presentation
+// error, 3 a failure of the check; the message is one line on standard output.
+#include "check/path_cover.h"
+#include "framework/cp866.h"
+#include "framework/start_up.h"
+#include "judges/judge_message.h"
+#include "platform/platform.h"
+
+namespace {
+
+int exitStatusOf(Verdict code) {
+  switch (code) {
+    case VerdictOk:
+      return 0;
+    case VerdictPresentationError:
+      return 2;
+    case VerdictFail:
+      return 3;
+    default:
+      return 1;  // a wrong answer, and any partial score
+  }
+}
+
+}  // namespace
+
+void deliverVerdict(const VerdictReport& report) {
+  JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
+  platform::writeStandardOutput(message.bytes, message.size);
+  platform::endProcess(exitStatusOf(report.code));
+}
+
+int main(int argc, char** argv) {
+  platform::startUp(argc, argv);
+  if (platform::argumentCount() != 3)
+    reportUsage(" <input file> <output file> <answer file>"_cp866);
+  inputStream.open(platform::argument(1), RoleInput);
+  outputStream.open(platform::argument(2), RoleOutput);
+  answerStream.open(platform::argument(3), RoleAnswer);
+  readGraph();
+  checkPaths();
+}
