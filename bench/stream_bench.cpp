@@ -45,8 +45,9 @@ void skipBlanks(benchmark::State& state) {
 }
 BENCHMARK(skipBlanks)->Arg(1 << 20)->Arg(16 << 20);
 
-void readSmallNumbers(benchmark::State& state) {
-  MemoryFile file(repeat("12 3 25 7 1 19\n", state.range(0)) + "1");
+// Reads every number of a megabyte of `pattern` repeated.
+void readNumbers(benchmark::State& state, const std::string& pattern) {
+  MemoryFile file(repeat(pattern, 1 << 20) + "1");
   for (auto _ : state) {
     stream.open(file.name(), RoleInput);
     std::int32_t sum = 0;
@@ -54,22 +55,10 @@ void readSmallNumbers(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
     stream.close();
   }
-  state.SetBytesProcessed(state.iterations() * state.range(0));
+  state.SetBytesProcessed(state.iterations() * (1 << 20));
 }
-BENCHMARK(readSmallNumbers)->Arg(1 << 20);
-
-void readSignedAndHexNumbers(benchmark::State& state) {
-  MemoryFile file(repeat("-12 +3 $19 007 -32768 ", state.range(0)) + "1");
-  for (auto _ : state) {
-    stream.open(file.name(), RoleInput);
-    std::int32_t sum = 0;
-    while (!stream.seekEof()) sum += stream.readInt();
-    benchmark::DoNotOptimize(sum);
-    stream.close();
-  }
-  state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(readSignedAndHexNumbers)->Arg(1 << 20);
+BENCHMARK_CAPTURE(readNumbers, small, std::string("12 3 25 7 1 19\n"));
+BENCHMARK_CAPTURE(readNumbers, signedAndHex, std::string("-12 +3 $19 007 -32768 "));
 
 }  // namespace
 

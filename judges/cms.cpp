@@ -4,7 +4,7 @@
 // failure of the check exits with 1 and nothing on standard output.
 #include "check/path_cover.h"
 #include "framework/cp866.h"
-#include "framework/start_up.h"
+#include "judges/command_line.h"
 #include "judges/judge_message.h"
 #include "platform/platform.h"
 
@@ -27,11 +27,7 @@ void deliverVerdict(const VerdictReport& report) {
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
-  if (platform::argumentCount() != 3)
-    reportUsage(" <input file> <answer file> <output file>"_cp866);
-  inputStream.open(platform::argument(1), RoleInput);
-  outputStream.open(platform::argument(3), RoleOutput);
-  answerStream.open(platform::argument(2), RoleAnswer);
+  openThreeFiles(" <input file> <answer file> <output file>"_cp866, 3, 2);
   readGraph();
   checkPaths();
 }

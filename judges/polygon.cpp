@@ -3,7 +3,7 @@
 // error, 3 a failure of the check; the message is one line on standard output.
 #include "check/path_cover.h"
 #include "framework/cp866.h"
-#include "framework/start_up.h"
+#include "judges/command_line.h"
 #include "judges/judge_message.h"
 #include "platform/platform.h"
 
@@ -32,11 +32,7 @@ void deliverVerdict(const VerdictReport& report) {
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
-  if (platform::argumentCount() != 3)
-    reportUsage(" <input file> <output file> <answer file>"_cp866);
-  inputStream.open(platform::argument(1), RoleInput);
-  outputStream.open(platform::argument(2), RoleOutput);
-  answerStream.open(platform::argument(3), RoleAnswer);
+  openThreeFiles(" <input file> <output file> <answer file>"_cp866, 2, 3);
   readGraph();
   checkPaths();
 }

@@ -1,0 +1,9 @@
+// The command line of the front ends that name all three files: the input first, then the
+// output and the answer in the order the judge passes them.
+#pragma once
+
+#include "framework/text.h"
+
+// Ends with the usage failure unless there are exactly three names; otherwise opens the input,
+// the output and the answer from the argument positions given.
+void openThreeFiles(const Text& usage, int outputPosition, int answerPosition);
