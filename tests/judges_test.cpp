@@ -57,7 +57,7 @@ struct Channels {
 };
 
 std::string judge(const char* name) {
-  return std::string(JUDGES_DIR) + "/check-" + name;
+  return std::string(PROGRAMS_DIR) + "/check-" + name;
 }
 
 // Runs one front end on the case's files (input, output, answer in a fresh folder).
