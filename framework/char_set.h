@@ -14,7 +14,8 @@ class CharSet {
 
   constexpr CharSet() = default;
   // The members must differ in their low four bits, so that each has a slot of its own in the
-  // table that the wide skip looks bytes up in.
+  // table that the wide skip looks bytes up in, and be below 0x80, which that lookup never
+  // finds.
   constexpr CharSet(std::initializer_list<unsigned char> members) {
     // A slot holds a byte whose low bits are not the slot's own until a member takes it, so
     // that no byte is found in a slot nobody took.
@@ -22,6 +23,7 @@ class CharSet {
     std::size_t lane = 0;
     for (unsigned char c : members) {
       if (lane == MaxMembers) throw "a CharSet holds at most four bytes";
+      if (c >= 0x80) throw "CharSet members are below 0x80";
       if (bySlot_[c & 15] == c || members_[c]) throw "CharSet members share their low four bits";
       members_[c] = true;
       bySlot_[c & 15] = c;
