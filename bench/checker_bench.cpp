@@ -183,6 +183,14 @@ int main(int argc, char** argv) {
     blanks.fill("  \t \r\n      \t\r\n", bytes);
   }
   {
+    // The same blanks, ended by a byte 26 that hides as much junk again: the text ends there.
+    DataFile ended(path("blanks-26"));
+    ended.write("1\n1 2 3\n");
+    ended.fill("  \t \r\n      \t\r\n", big);
+    ended.write("\x1a");
+    ended.fill("junk ", big);
+  }
+  {
     DataFile edges(path("edges"));
     edges.write("25\n");
     std::string line;
@@ -204,6 +212,9 @@ int main(int argc, char** argv) {
   row("blank scan vs wc -l", "<= 1.0", fileSize(path("blanks")),
       compare({checker, path("chain"), path("blanks"), path("one")},
               {"/usr/bin/wc", "-l", path("blanks")}, pairs));
+  row("byte 26 vs none", "~ 1.0", fileSize(path("blanks-26")),
+      compare({checker, path("chain"), path("blanks-26"), path("one")},
+              {checker, path("chain"), path("blanks"), path("one")}, pairs));
   // The graph's check fails on the tiny output; the time is the input's reading.
   row("token reading vs wc -w", "<= 0.8", fileSize(path("edges")),
       compare({checker, path("edges"), path("none"), path("none")},
