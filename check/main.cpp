@@ -3,6 +3,9 @@
 #include "framework/start_up.h"
 #include "platform/platform.h"
 
+// 3 and 4 are the only statuses that no verdict code ends with.
+const int platform::CrashExitStatus = 4;
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
   platform::consoleSetUp();

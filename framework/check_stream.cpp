@@ -70,7 +70,7 @@ bool parseInteger(const Text& token, std::int32_t& value) {
 void CheckStream::open(const char* fileName, StreamRole streamRole) {
   std::int64_t size = 0;
   platform::OpenResult opened = platform::openForReading(fileName, file, size);
-  start(Text::fromCString(fileName), streamRole, opened, size);
+  start(Text::fromName(fileName), streamRole, opened, size);
 }
 
 void CheckStream::openStandardInput(const Text& shownName) {

@@ -22,16 +22,16 @@ Text programFileName(const char* path) {
   const char* name = path;
   for (const char* c = path; *c != '\0'; ++c)
     if (*c == '\\') name = c + 1;
-  return Text::fromCString(name);
+  return Text::fromName(name);
 }
 
 }  // namespace
 
 void reportUsage(const Text& arguments) {
   programName = programFileName(platform::argument(0)) + arguments;
-  reportVerdict(VerdictFail,
-                "Тестирующая программа должна вызываться со следующими параметрами:\r\n"_cp866 +
-                    programName);
+  reportVerdict(
+      VerdictFail,
+      "Тестирующая программа должна вызываться со следующими параметрами:\r\n"_cp866 + programName);
 }
 
 void initChecker() {
@@ -40,7 +40,7 @@ void initChecker() {
     reportUsage(" <input file> <output file> <answer file> [<result file>]"_cp866);
   if (count == 4) {
     resultFilePath = platform::argument(4);
-    resultFileName = Text::fromCString(resultFilePath);
+    resultFileName = Text::fromName(resultFilePath);
   }
   inputStream.open(platform::argument(1), RoleInput);
   outputStream.open(platform::argument(2), RoleOutput);

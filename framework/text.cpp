@@ -1,10 +1,11 @@
 // Conversions into Text that run at run time.
 #include "framework/text.h"
 
-Text Text::fromCString(const char* bytes) {
-  std::size_t count = 0;
-  while (count < Capacity && bytes[count] != '\0') ++count;
-  return Text(bytes, count);
+#include "platform/platform.h"
+
+Text Text::fromName(const char* name) {
+  char bytes[Capacity];
+  return Text(bytes, platform::nameForMessage(name, bytes, Capacity));
 }
 
 Text intToText(std::int32_t value) {

@@ -16,8 +16,8 @@ class Text {
   constexpr explicit Text(FullyInitialised) : bytes_{} {}
   // The first `count` bytes of `bytes`, cut to the capacity.
   constexpr Text(const char* bytes, std::size_t count) { append(bytes, count); }
-  // A zero-terminated byte string (a command-line argument), cut to the capacity.
-  static Text fromCString(const char* bytes);
+  // A file name from the command line as messages show it.
+  static Text fromName(const char* name);
 
   constexpr std::size_t size() const { return length_; }
   constexpr bool empty() const { return length_ == 0; }

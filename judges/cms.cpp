@@ -25,6 +25,9 @@ void deliverVerdict(const VerdictReport& report) {
   platform::endProcess(0);
 }
 
+// Neither 0 nor 1.
+const int platform::CrashExitStatus = 2;
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
   openThreeFiles(" <input file> <answer file> <output file>"_cp866, 3, 2);

@@ -30,6 +30,9 @@ void deliverVerdict(const VerdictReport& report) {
   platform::endProcess(exitStatusOf(report.code));
 }
 
+// ejudge takes any status but 0, 4 and 5 for a failed check; 7 tells a crash from 6.
+const int platform::CrashExitStatus = 7;
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
   openThreeFiles(" <input file> <output file> <answer file>"_cp866, 2, 3);

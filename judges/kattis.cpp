@@ -33,12 +33,15 @@ void deliverVerdict(const VerdictReport& decided) {
     platform::writeStandardError(message.bytes, message.size);
   } else if (!platform::writeNewFile(judgeMessagePath.c_str(), message.bytes, message.size)) {
     report = failureReport("Невозможно создать файл с результатом проверки "_cp866 +
-                           Text::fromCString(judgeMessagePath.c_str()));
+                           Text::fromName(judgeMessagePath.c_str()));
     message = judgeMessage(report, MessageCharacters::Utf8);
     platform::writeStandardError(message.bytes, message.size);
   }
   platform::endProcess(exitStatusOf(report));
 }
+
+// Neither 42, 43 nor 1.
+const int platform::CrashExitStatus = 2;
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);

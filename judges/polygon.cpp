@@ -30,6 +30,9 @@ void deliverVerdict(const VerdictReport& report) {
   platform::endProcess(exitStatusOf(report.code));
 }
 
+// Beyond 0 to 3.
+const int platform::CrashExitStatus = 4;
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
   openThreeFiles(" <input file> <output file> <answer file>"_cp866, 2, 3);

@@ -67,6 +67,13 @@ const char* argument(int index) {
   return index < storedArgc ? storedArgv[index] : nullptr;
 }
 
+// Linux names are bytes; they are shown as given.
+std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) {
+  std::size_t count = 0;
+  for (; count < capacity && name[count] != '\0'; ++count) bytes[count] = name[count];
+  return count;
+}
+
 void consoleSetUp() {
   const char* term = getenv("TERM");
   consoleIsTerminal = isatty(ConsoleFd) && getenv("NO_COLOR") == nullptr &&

@@ -9,13 +9,21 @@
 namespace platform {
 
 // Installs the handlers a run needs (an interrupt ends the process with status 255 and no
-// report) and keeps the command line.
+// report; where the system would report a crash as an ordinary status, a crash ends it with
+// CrashExitStatus) and keeps the command line.
 void startUp(int argc, char** argv);
 
+// Defined by each program: an exit status that none of its verdicts uses.
+extern const int CrashExitStatus;
+
 // Arguments after the program's own path, and argument `index` (0 is that path; it may be null
-// when the system supplies none).
+// when the system supplies none). Names that files are opened by.
 int argumentCount();
 const char* argument(int index);
+
+// A name from the command line as a message shows it, in code page 866: at most `capacity`
+// bytes, and their count returned.
+std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity);
 
 // Settles once whether the console shows colour and sound.
 void consoleSetUp();

@@ -126,7 +126,7 @@ TEST(Text, FromCStringStopsAtZeroOrCapacity) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    EXPECT_EQ(bytesOf(Text::fromCString(c.source.c_str())), c.expected);
+    EXPECT_EQ(bytesOf(Text::fromName(c.source.c_str())), c.expected);
   }
 }
 

@@ -10,6 +10,9 @@
 #include "platform/platform.h"
 #include "tools/min_path_cover.h"
 
+// Beyond 0, 1 and 2.
+const int platform::CrashExitStatus = 3;
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
   int count = platform::argumentCount();

@@ -108,6 +108,9 @@ void validateInput(TokenReader& input, int& n, std::uint32_t* out) {
 
 }  // namespace
 
+// Beyond 0, 1 and 2.
+const int platform::CrashExitStatus = 3;
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
   int count = platform::argumentCount();
