@@ -132,7 +132,7 @@ TEST(FrontEnds, WrongArgumentCountsAreFailures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.judge);
-    std::string line = usage + "check-" + c.judge + c.arguments + "\n";
+    std::string line = usage + "check-" + c.judge + PROGRAM_SUFFIX + c.arguments + "\n";
     Channels want = c.want;
     (std::string(c.judge) == "polygon" ? want.standardOutput : want.standardError) = line;
     ProcessRun run = runProcess(judge(c.judge), {"check-" + std::string(c.judge), "only-one"});
@@ -162,12 +162,16 @@ TEST(FrontEnds, KattisFeedbackFolder) {
   EXPECT_EQ(run.standardError,
             "ОШИБКА: Невозможно создать файл с результатом проверки missing/judgemessage.txt\n");
 
-  // A closed standard input is the judge's fault, not the contestant's.
+  // A closed standard input is the judge's fault, not the contestant's. (Linux finds it closed
+  // at the open; under wine it is a handle that fails at the first read.)
   options.standardInput = "";
   run = runProcess(program, {program, "input", "answer", "feedback/"}, options);
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(dir.read("feedback/judgemessage.txt"),
-            "ОШИБКА: Ошибка открытия файла <стандартный ввод>\n");
+  std::string message = dir.read("feedback/judgemessage.txt");
+  EXPECT_TRUE(message == "ОШИБКА: Ошибка открытия файла <стандартный ввод>\n" ||
+              (PROGRAM_SUFFIX[0] != '\0' &&
+               message == "ОШИБКА: Ошибка чтения файла <стандартный ввод>\n"))
+      << message;
 }
 
 // CMS rejects control characters and the code points U+0080 to U+00BF in a message.

@@ -1,0 +1,201 @@
+// The platform layer on Windows. The console is the standard error handle: on a real console,
+// colours are console attributes and text goes through WriteConsoleW as the DOS glyphs of its
+// code page 866 bytes; anywhere else (a pipe, a file) the same UTF-8 bytes as on Linux. Names
+// come from the wide command line, are opened with the wide API and shown in code page 866.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/cp866.h"
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string> arguments;
+
+HANDLE console = INVALID_HANDLE_VALUE;
+bool consoleIsConsole = false;
+WORD defaultAttributes = 0;
+bool colourChanged = false;
+
+std::string utf8Of(const wchar_t* wide) {
+  int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  std::string text(size > 0 ? size - 1 : 0, '\0');
+  if (size > 1) WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+  return text;
+}
+
+std::wstring wideOf(const char* utf8) {
+  int size = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring text(size > 0 ? size - 1 : 0, L'\0');
+  if (size > 1) MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), size);
+  return text;
+}
+
+bool writeAll(HANDLE handle, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    DWORD chunk = count > 1u << 30 ? 1u << 30 : static_cast<DWORD>(count);
+    DWORD written = 0;
+    if (!WriteFile(handle, bytes, chunk, &written, nullptr) || written == 0) return false;
+    bytes += written;
+    count -= written;
+  }
+  return true;
+}
+
+BOOL WINAPI onInterrupt(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+  ExitProcess(255);
+}
+
+// Without this a crash would end with a status of its own, which a judge could read as a
+// verdict once cut to eight bits.
+LONG WINAPI onCrash(EXCEPTION_POINTERS*) { ExitProcess(CrashExitStatus); }
+
+OpenResult adoptForReading(HANDLE handle, FileHandle& file, std::int64_t& size) {
+  LARGE_INTEGER bytes{};
+  size = GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &bytes) ? bytes.QuadPart
+                                                                                : 0;
+  file = reinterpret_cast<FileHandle>(handle);
+  return OpenResult::Opened;
+}
+
+}  // namespace
+
+void startUp(int, char**) {
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+  SetUnhandledExceptionFilter(onCrash);
+  SetConsoleCtrlHandler(onInterrupt, TRUE);
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  for (int i = 0; i < count; ++i) arguments.push_back(utf8Of(wide[i]));
+  LocalFree(wide);
+}
+
+int argumentCount() { return arguments.empty() ? 0 : static_cast<int>(arguments.size()) - 1; }
+
+const char* argument(int index) {
+  return index < static_cast<int>(arguments.size()) ? arguments[index].c_str() : nullptr;
+}
+
+std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) {
+  std::wstring wide = wideOf(name);
+  if (wide.empty() || capacity == 0) return 0;
+  std::string shown(wide.size() * 2 + 1, '\0');
+  int count = WideCharToMultiByte(866, 0, wide.c_str(), static_cast<int>(wide.size()),
+                                  shown.data(), static_cast<int>(shown.size()), "?", nullptr);
+  std::size_t length = count > 0 ? static_cast<std::size_t>(count) : 0;
+  if (length > capacity) length = capacity;
+  for (std::size_t i = 0; i < length; ++i) bytes[i] = shown[i];
+  return length;
+}
+
+void consoleSetUp() {
+  console = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  consoleIsConsole = console != INVALID_HANDLE_VALUE && console != nullptr &&
+                     GetConsoleMode(console, &mode) && GetConsoleScreenBufferInfo(console, &info);
+  if (consoleIsConsole) defaultAttributes = info.wAttributes;
+}
+
+void consoleSetColour(int colour) {
+  if (!consoleIsConsole) return;
+  // The console's 16 colours are the program's colour numbers; the background stays.
+  WORD background = defaultAttributes & 0x70;
+  SetConsoleTextAttribute(console, static_cast<WORD>(background | (colour & 0x0F)));
+  colourChanged = true;
+}
+
+void consoleWrite(const char* bytes, std::size_t count) {
+  if (consoleIsConsole) {
+    wchar_t glyphs[256];
+    while (count > 0) {
+      std::size_t chunk = count < 256 ? count : 256;
+      for (std::size_t i = 0; i < chunk; ++i)
+        glyphs[i] = static_cast<wchar_t>(cp866::Glyphs.codePoint[static_cast<unsigned char>(bytes[i])]);
+      DWORD written = 0;
+      WriteConsoleW(console, glyphs, static_cast<DWORD>(chunk), &written, nullptr);
+      bytes += chunk;
+      count -= chunk;
+    }
+    return;
+  }
+  char utf8[256 * 3];
+  while (count > 0) {
+    std::size_t chunk = count < 256 ? count : 256;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < chunk; ++i) {
+      const cp866::Utf8Glyph& glyph = cp866::Utf8Glyphs.glyph[static_cast<unsigned char>(bytes[i])];
+      for (unsigned char j = 0; j < glyph.length; ++j) utf8[length++] = glyph.bytes[j];
+    }
+    writeAll(console, utf8, length);  // a failure is ignored: it must not change a verdict
+    bytes += chunk;
+    count -= chunk;
+  }
+}
+
+void consoleTone() {
+  if (consoleIsConsole) Beep(100, 30);
+}
+
+void consoleRestore() {
+  if (colourChanged) SetConsoleTextAttribute(console, defaultAttributes);
+  colourChanged = false;
+}
+
+OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size) {
+  std::wstring wide = wideOf(name);
+  HANDLE handle =
+      CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    // A folder cannot be opened as a file here; it is what Linux calls not a file.
+    DWORD attributes = GetFileAttributesW(wide.c_str());
+    bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return folder ? OpenResult::NotAFile : OpenResult::Missing;
+  }
+  return adoptForReading(handle, file, size);
+}
+
+OpenResult openStandardInput(FileHandle& file, std::int64_t& size) {
+  HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return OpenResult::NotAFile;
+  // A handle that is no file at all: standard input was closed.
+  SetLastError(NO_ERROR);
+  if (GetFileType(handle) == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR)
+    return OpenResult::NotAFile;
+  return adoptForReading(handle, file, size);
+}
+
+std::ptrdiff_t readBlock(FileHandle file, unsigned char* buffer, std::size_t capacity) {
+  DWORD count = 0;
+  if (ReadFile(reinterpret_cast<HANDLE>(file), buffer, static_cast<DWORD>(capacity), &count,
+               nullptr))
+    return count;
+  // A pipe whose writer has finished ends like a file.
+  return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+}
+
+void closeFile(FileHandle file) { CloseHandle(reinterpret_cast<HANDLE>(file)); }
+
+bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
+  HANDLE handle = CreateFileW(wideOf(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool written = writeAll(handle, bytes, count);
+  return CloseHandle(handle) && written;
+}
+
+void writeStandardOutput(const char* bytes, std::size_t count) {
+  writeAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes, count);
+}
+
+void writeStandardError(const char* bytes, std::size_t count) {
+  writeAll(GetStdHandle(STD_ERROR_HANDLE), bytes, count);
+}
+
+}  // namespace platform
