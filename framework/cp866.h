@@ -96,6 +96,17 @@ constexpr Utf8GlyphTable makeUtf8GlyphTable() {
 
 inline constexpr Utf8GlyphTable Utf8Glyphs = makeUtf8GlyphTable();
 
+// The glyphs of `count` bytes as UTF-8 in `utf8`, which has room for three bytes each; returns
+// how many it wrote.
+inline std::size_t glyphsAsUtf8(const char* bytes, std::size_t count, char* utf8) {
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Utf8Glyph& glyph = Utf8Glyphs.glyph[static_cast<unsigned char>(bytes[i])];
+    for (unsigned char j = 0; j < glyph.length; ++j) utf8[length++] = glyph.bytes[j];
+  }
+  return length;
+}
+
 // The code page 866 byte of a character of a message; not a constant expression (so a compile
 // error) for a character the code page lacks.
 consteval unsigned char byteOf(char32_t c) {

@@ -4,30 +4,13 @@
 #include "check/path_cover.h"
 #include "framework/cp866.h"
 #include "judges/command_line.h"
-#include "judges/judge_message.h"
+#include "judges/exit_status_delivery.h"
 #include "platform/platform.h"
 
-namespace {
-
-int exitStatusOf(Verdict code) {
-  switch (code) {
-    case VerdictOk:
-      return 0;
-    case VerdictPresentationError:
-      return 4;
-    case VerdictFail:
-      return 6;
-    default:
-      return 5;  // a wrong answer, and any partial score
-  }
-}
-
-}  // namespace
-
 void deliverVerdict(const VerdictReport& report) {
-  JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
-  platform::writeStandardError(message.bytes, message.size);
-  platform::endProcess(exitStatusOf(report.code));
+  deliverByExitStatus(report,
+                      {.accepted = 0, .wrongAnswer = 5, .presentationError = 4, .failure = 6},
+                      MessageStream::StandardError);
 }
 
 // ejudge takes any status but 0, 4 and 5 for a failed check; 7 tells a crash from 6.

@@ -4,30 +4,13 @@
 #include "check/path_cover.h"
 #include "framework/cp866.h"
 #include "judges/command_line.h"
-#include "judges/judge_message.h"
+#include "judges/exit_status_delivery.h"
 #include "platform/platform.h"
 
-namespace {
-
-int exitStatusOf(Verdict code) {
-  switch (code) {
-    case VerdictOk:
-      return 0;
-    case VerdictPresentationError:
-      return 2;
-    case VerdictFail:
-      return 3;
-    default:
-      return 1;  // a wrong answer, and any partial score
-  }
-}
-
-}  // namespace
-
 void deliverVerdict(const VerdictReport& report) {
-  JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
-  platform::writeStandardOutput(message.bytes, message.size);
-  platform::endProcess(exitStatusOf(report.code));
+  deliverByExitStatus(report,
+                      {.accepted = 0, .wrongAnswer = 1, .presentationError = 2, .failure = 3},
+                      MessageStream::StandardOutput);
 }
 
 // Beyond 0 to 3.

@@ -96,11 +96,7 @@ void consoleWrite(const char* bytes, std::size_t count) {
   char utf8[256 * 3];
   while (count > 0) {
     std::size_t chunk = count < 256 ? count : 256;
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < chunk; ++i) {
-      const cp866::Utf8Glyph& glyph = cp866::Utf8Glyphs.glyph[static_cast<unsigned char>(bytes[i])];
-      for (unsigned char j = 0; j < glyph.length; ++j) utf8[length++] = glyph.bytes[j];
-    }
+    std::size_t length = cp866::glyphsAsUtf8(bytes, chunk, utf8);
     writeAll(ConsoleFd, utf8, length);  // a failure is ignored, as above
     bytes += chunk;
     count -= chunk;

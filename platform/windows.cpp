@@ -2,8 +2,10 @@
 // colours are console attributes and text goes through WriteConsoleW as the DOS glyphs of its
 // code page 866 bytes; anywhere else (a pipe, a file) the same UTF-8 bytes as on Linux. Names
 // come from the wide command line, are opened with the wide API and shown in code page 866.
+// clang-format off
 #include <windows.h>
-#include <shellapi.h>
+#include <shellapi.h>  // after windows.h, whose definitions it needs
+// clang-format on
 
 #include <string>
 #include <vector>
@@ -53,12 +55,14 @@ BOOL WINAPI onInterrupt(DWORD event) {
 
 // Without this a crash would end with a status of its own, which a judge could read as a
 // verdict once cut to eight bits.
-LONG WINAPI onCrash(EXCEPTION_POINTERS*) { ExitProcess(CrashExitStatus); }
+LONG WINAPI onCrash(EXCEPTION_POINTERS*) {
+  ExitProcess(CrashExitStatus);
+}
 
 OpenResult adoptForReading(HANDLE handle, FileHandle& file, std::int64_t& size) {
   LARGE_INTEGER bytes{};
-  size = GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &bytes) ? bytes.QuadPart
-                                                                                : 0;
+  size =
+      GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &bytes) ? bytes.QuadPart : 0;
   file = reinterpret_cast<FileHandle>(handle);
   return OpenResult::Opened;
 }
@@ -75,7 +79,9 @@ void startUp(int, char**) {
   LocalFree(wide);
 }
 
-int argumentCount() { return arguments.empty() ? 0 : static_cast<int>(arguments.size()) - 1; }
+int argumentCount() {
+  return arguments.empty() ? 0 : static_cast<int>(arguments.size()) - 1;
+}
 
 const char* argument(int index) {
   return index < static_cast<int>(arguments.size()) ? arguments[index].c_str() : nullptr;
@@ -85,8 +91,8 @@ std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) 
   std::wstring wide = wideOf(name);
   if (wide.empty() || capacity == 0) return 0;
   std::string shown(wide.size() * 2 + 1, '\0');
-  int count = WideCharToMultiByte(866, 0, wide.c_str(), static_cast<int>(wide.size()),
-                                  shown.data(), static_cast<int>(shown.size()), "?", nullptr);
+  int count = WideCharToMultiByte(866, 0, wide.c_str(), static_cast<int>(wide.size()), shown.data(),
+                                  static_cast<int>(shown.size()), "?", nullptr);
   std::size_t length = count > 0 ? static_cast<std::size_t>(count) : 0;
   if (length > capacity) length = capacity;
   for (std::size_t i = 0; i < length; ++i) bytes[i] = shown[i];
@@ -116,7 +122,8 @@ void consoleWrite(const char* bytes, std::size_t count) {
     while (count > 0) {
       std::size_t chunk = count < 256 ? count : 256;
       for (std::size_t i = 0; i < chunk; ++i)
-        glyphs[i] = static_cast<wchar_t>(cp866::Glyphs.codePoint[static_cast<unsigned char>(bytes[i])]);
+        glyphs[i] =
+            static_cast<wchar_t>(cp866::Glyphs.codePoint[static_cast<unsigned char>(bytes[i])]);
       DWORD written = 0;
       WriteConsoleW(console, glyphs, static_cast<DWORD>(chunk), &written, nullptr);
       bytes += chunk;
@@ -127,11 +134,7 @@ void consoleWrite(const char* bytes, std::size_t count) {
   char utf8[256 * 3];
   while (count > 0) {
     std::size_t chunk = count < 256 ? count : 256;
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < chunk; ++i) {
-      const cp866::Utf8Glyph& glyph = cp866::Utf8Glyphs.glyph[static_cast<unsigned char>(bytes[i])];
-      for (unsigned char j = 0; j < glyph.length; ++j) utf8[length++] = glyph.bytes[j];
-    }
+    std::size_t length = cp866::glyphsAsUtf8(bytes, chunk, utf8);
     writeAll(console, utf8, length);  // a failure is ignored: it must not change a verdict
     bytes += chunk;
     count -= chunk;
@@ -149,9 +152,9 @@ void consoleRestore() {
 
 OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size) {
   std::wstring wide = wideOf(name);
-  HANDLE handle =
-      CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     // A folder cannot be opened as a file here; it is what Linux calls not a file.
     DWORD attributes = GetFileAttributesW(wide.c_str());
@@ -180,7 +183,9 @@ std::ptrdiff_t readBlock(FileHandle file, unsigned char* buffer, std::size_t cap
   return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
 }
 
-void closeFile(FileHandle file) { CloseHandle(reinterpret_cast<HANDLE>(file)); }
+void closeFile(FileHandle file) {
+  CloseHandle(reinterpret_cast<HANDLE>(file));
+}
 
 bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   HANDLE handle = CreateFileW(wideOf(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

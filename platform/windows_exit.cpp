@@ -5,6 +5,8 @@
 
 namespace platform {
 
-void endProcess(int status) { ExitProcess(static_cast<UINT>(status)); }
+void endProcess(int status) {
+  ExitProcess(static_cast<UINT>(status));
+}
 
 }  // namespace platform
