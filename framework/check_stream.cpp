@@ -2,7 +2,7 @@
 // buffer, strict integer tokens, and the role-dependent blame for a defect.
 #include "framework/check_stream.h"
 
-#include <climits>
+#include <cstdint>
 
 #include "framework/cp866.h"
 #include "framework/report.h"

@@ -3,7 +3,6 @@
 // into a verdict whose blame depends on the file's role.
 #pragma once
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 

@@ -3,6 +3,19 @@
 #include "judges/judge_message.h"
 #include "platform/platform.h"
 
+int exitStatusOf(Verdict code, const VerdictStatuses& statuses) {
+  switch (code) {
+    case VerdictOk:
+      return statuses.accepted;
+    case VerdictPresentationError:
+      return statuses.presentationError;
+    case VerdictFail:
+      return statuses.failure;
+    default:
+      return statuses.wrongAnswer;
+  }
+}
+
 void deliverByExitStatus(const VerdictReport& report, const VerdictStatuses& statuses,
                          MessageStream stream) {
   JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
@@ -11,14 +24,5 @@ void deliverByExitStatus(const VerdictReport& report, const VerdictStatuses& sta
   } else {
     platform::writeStandardError(message.bytes, message.size);
   }
-  switch (report.code) {
-    case VerdictOk:
-      platform::endProcess(statuses.accepted);
-    case VerdictPresentationError:
-      platform::endProcess(statuses.presentationError);
-    case VerdictFail:
-      platform::endProcess(statuses.failure);
-    default:
-      platform::endProcess(statuses.wrongAnswer);
-  }
+  platform::endProcess(exitStatusOf(report.code, statuses));
 }

@@ -1,5 +1,5 @@
-// The delivery of the judges that read a verdict from the exit status and the message from one
-// line on a standard stream (ejudge, Polygon-style).
+// The delivery of the judges that read a verdict from the exit status (the Kattis format, ejudge,
+// Polygon-style), the last two with the message as one line on a standard stream.
 #pragma once
 
 #include "framework/report.h"
@@ -10,6 +10,8 @@ struct VerdictStatuses {
   int presentationError;
   int failure;
 };
+
+int exitStatusOf(Verdict code, const VerdictStatuses& statuses);
 
 enum class MessageStream { StandardOutput, StandardError };
 

@@ -7,22 +7,18 @@
 #include "check/path_cover.h"
 #include "framework/cp866.h"
 #include "framework/start_up.h"
+#include "judges/exit_status_delivery.h"
 #include "judges/judge_message.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int Accepted = 42;
-constexpr int Rejected = 43;
-constexpr int CheckFailed = 1;
+// 43 rejects both a wrong answer and a presentation error: the format has no such verdict.
+constexpr VerdictStatuses KattisStatuses = {
+    .accepted = 42, .wrongAnswer = 43, .presentationError = 43, .failure = 1};
 
 // Empty until the command line has named it: a usage failure has only standard error.
 std::string judgeMessagePath;
-
-int exitStatusOf(const VerdictReport& report) {
-  if (report.code == VerdictOk) return Accepted;
-  return report.code == VerdictFail ? CheckFailed : Rejected;
-}
 
 }  // namespace
 
@@ -37,7 +33,7 @@ void deliverVerdict(const VerdictReport& decided) {
     message = judgeMessage(report, MessageCharacters::Utf8);
     platform::writeStandardError(message.bytes, message.size);
   }
-  platform::endProcess(exitStatusOf(report));
+  platform::endProcess(exitStatusOf(report.code, KattisStatuses));
 }
 
 // Neither 42, 43 nor 1.

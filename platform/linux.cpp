@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 
 #include "framework/cp866.h"
 #include "platform/platform.h"
