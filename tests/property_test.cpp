@@ -240,6 +240,20 @@ T pick(std::mt19937& rng, const std::vector<T>& from) {
   return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
 }
 
+// Runs body on every graph, with its input written to a folder and a minimum cover of it.
+void forEachCoveredGraph(
+    unsigned seed,
+    const std::function<void(const Graph&, const TempDir&, const Cover&, std::mt19937&)>& body) {
+  std::mt19937 rng(seed);
+  for (std::size_t i = 0; i < graphs().size(); ++i) {
+    const Graph& g = graphs()[i];
+    SCOPED_TRACE("graph " + number(static_cast<int>(i)) + ": " + g.label + "\n" + g.input);
+    TempDir dir;
+    dir.write("input", g.input);
+    body(g, dir, minimumCover(g, rng), rng);
+  }
+}
+
 TEST(PathCoverProperty, TheJurysCountDecidesTheVerdictOnAnOptimalCover) {
   struct Answer {
     const char* label;
@@ -253,13 +267,7 @@ TEST(PathCoverProperty, TheJurysCountDecidesTheVerdictOnAnOptimalCover) {
       {"one below the jury's count", +1,
        [](int k) { return failure("решение больше ответа  " + number(k) + "<" + number(k + 1)); }},
   };
-  std::mt19937 rng(7);
-  for (std::size_t i = 0; i < graphs().size(); ++i) {
-    const Graph& g = graphs()[i];
-    SCOPED_TRACE("graph " + number(static_cast<int>(i)) + ": " + g.label + "\n" + g.input);
-    TempDir dir;
-    dir.write("input", g.input);
-    Cover cover = minimumCover(g, rng);
+  forEachCoveredGraph(7, [&](const Graph&, const TempDir& dir, const Cover& cover, std::mt19937&) {
     int k = static_cast<int>(cover.size());
     std::string output = render(cover);
     SCOPED_TRACE("output:\n" + output);
@@ -271,7 +279,7 @@ TEST(PathCoverProperty, TheJurysCountDecidesTheVerdictOnAnOptimalCover) {
       EXPECT_EQ(run.standardError, expected.console);
       EXPECT_EQ(run.standardOutput, "");
     }
-  }
+  });
 }
 
 using Mutation = std::function<std::optional<Cover>(const Graph&, Cover, std::mt19937&)>;
@@ -372,28 +380,23 @@ TEST(PathCoverProperty, ABrokenCoverIsRejectedAtItsFirstFault) {
       {"joined paths", joinPaths, "не существует"},
   };
   std::vector<int> applied(std::size(cases), 0);
-  std::mt19937 rng(11);
-  for (std::size_t i = 0; i < graphs().size(); ++i) {
-    const Graph& g = graphs()[i];
-    SCOPED_TRACE("graph " + number(static_cast<int>(i)) + ": " + g.label + "\n" + g.input);
-    TempDir dir;
-    dir.write("input", g.input);
-    Cover cover = minimumCover(g, rng);
-    int k = static_cast<int>(cover.size());
-    for (std::size_t c = 0; c < std::size(cases); ++c) {
-      std::optional<Cover> broken = cases[c].mutate(g, cover, rng);
-      if (!broken) continue;
-      ++applied[c];
-      std::string output = render(*broken);
-      SCOPED_TRACE(std::string(cases[c].label) + ", output:\n" + output);
-      Verdict expected = judge(g, *broken, k);
-      EXPECT_NE(expected.console.find(cases[c].fault), std::string::npos) << expected.console;
-      ProcessRun run = runCheck(dir, output, k);
-      EXPECT_EQ(run.exitStatus, expected.status);
-      EXPECT_EQ(run.standardError, expected.console);
-      EXPECT_EQ(run.standardOutput, "");
-    }
-  }
+  forEachCoveredGraph(
+      11, [&](const Graph& g, const TempDir& dir, const Cover& cover, std::mt19937& rng) {
+        int k = static_cast<int>(cover.size());
+        for (std::size_t c = 0; c < std::size(cases); ++c) {
+          std::optional<Cover> broken = cases[c].mutate(g, cover, rng);
+          if (!broken) continue;
+          ++applied[c];
+          std::string output = render(*broken);
+          SCOPED_TRACE(std::string(cases[c].label) + ", output:\n" + output);
+          Verdict expected = judge(g, *broken, k);
+          EXPECT_NE(expected.console.find(cases[c].fault), std::string::npos) << expected.console;
+          ProcessRun run = runCheck(dir, output, k);
+          EXPECT_EQ(run.exitStatus, expected.status);
+          EXPECT_EQ(run.standardError, expected.console);
+          EXPECT_EQ(run.standardOutput, "");
+        }
+      });
   // Every kind of fault must have been tried on a good share of the graphs.
   for (std::size_t c = 0; c < std::size(cases); ++c) {
     SCOPED_TRACE(cases[c].label);
