@@ -4,6 +4,7 @@
 // failure of the check exits with 1 and nothing on standard output.
 #include "check/path_cover.h"
 #include "framework/cp866.h"
+#include "framework/help_and_version.h"
 #include "judges/command_line.h"
 #include "judges/judge_message.h"
 #include "platform/platform.h"
@@ -28,8 +29,16 @@ void deliverVerdict(const VerdictReport& report) {
 // Neither 0 nor 1.
 const int platform::CrashExitStatus = 2;
 
+const char Help[] =
+    " INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT\n"
+    "Checks a contestant's cover of a directed graph by vertex-disjoint paths, as a CMS checker\n"
+    "(output evaluation by comparator).\n"
+    "Standard output: 1.0 accepted, 0.0 rejected, with exit status 0; the message on standard\n"
+    "error. A failure of the check exits with 1 and nothing on standard output.\n";
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
+  answerHelpAndVersion(Help);
   openThreeFiles(" <input file> <answer file> <output file>"_cp866, 3, 2);
   readGraph();
   checkPaths();

@@ -3,6 +3,7 @@
 // line on standard error.
 #include "check/path_cover.h"
 #include "framework/cp866.h"
+#include "framework/help_and_version.h"
 #include "judges/command_line.h"
 #include "judges/exit_status_delivery.h"
 #include "platform/platform.h"
@@ -16,8 +17,16 @@ void deliverVerdict(const VerdictReport& report) {
 // ejudge takes any status but 0, 4 and 5 for a failed check; 7 tells a crash from 6.
 const int platform::CrashExitStatus = 7;
 
+const char Help[] =
+    " INPUT OUTPUT ANSWER\n"
+    "Checks a contestant's cover of a directed graph by vertex-disjoint paths, as an ejudge\n"
+    "checker (check_cmd, with use_corr = 1 so that the answer file is passed).\n"
+    "Exit status: 0 accepted, 4 presentation error, 5 wrong answer, 6 failure of the check;\n"
+    "the message is one line on standard error.\n";
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
+  answerHelpAndVersion(Help);
   openThreeFiles(" <input file> <output file> <answer file>"_cp866, 2, 3);
   readGraph();
   checkPaths();

@@ -6,6 +6,7 @@
 
 #include "check/path_cover.h"
 #include "framework/cp866.h"
+#include "framework/help_and_version.h"
 #include "framework/start_up.h"
 #include "judges/exit_status_delivery.h"
 #include "judges/judge_message.h"
@@ -39,8 +40,16 @@ void deliverVerdict(const VerdictReport& decided) {
 // Neither 42, 43 nor 1.
 const int platform::CrashExitStatus = 2;
 
+const char Help[] =
+    " INPUT ANSWER FEEDBACK_DIR [ignored...] < OUTPUT\n"
+    "Checks a contestant's cover of a directed graph by vertex-disjoint paths, as the output\n"
+    "validator of a problem in the Kattis problem format (problemtools, DOMjudge).\n"
+    "The message goes to judgemessage.txt in FEEDBACK_DIR.\n"
+    "Exit status: 42 accepted, 43 wrong answer or presentation error, 1 failure of the check.\n";
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
+  answerHelpAndVersion(Help);
   if (platform::argumentCount() < 3 || *platform::argument(3) == '\0')
     reportUsage(" <input file> <answer file> <feedback folder> < <output file>"_cp866);
   // The format promises a path separator at the end of the folder; not every judge keeps it.

@@ -3,6 +3,7 @@
 // error, 3 a failure of the check; the message is one line on standard output.
 #include "check/path_cover.h"
 #include "framework/cp866.h"
+#include "framework/help_and_version.h"
 #include "judges/command_line.h"
 #include "judges/exit_status_delivery.h"
 #include "platform/platform.h"
@@ -16,8 +17,16 @@ void deliverVerdict(const VerdictReport& report) {
 // Beyond 0 to 3.
 const int platform::CrashExitStatus = 4;
 
+const char Help[] =
+    " INPUT OUTPUT ANSWER\n"
+    "Checks a contestant's cover of a directed graph by vertex-disjoint paths, as the checker\n"
+    "of a Polygon-style judge.\n"
+    "Exit status: 0 accepted, 1 wrong answer, 2 presentation error, 3 failure of the check;\n"
+    "the message is one line on standard output.\n";
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
+  answerHelpAndVersion(Help);
   openThreeFiles(" <input file> <output file> <answer file>"_cp866, 2, 3);
   readGraph();
   checkPaths();

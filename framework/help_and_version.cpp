@@ -1,0 +1,35 @@
+#include "framework/help_and_version.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace {
+
+// The name the program was started by, without its folder: the same file is check-kattis in
+// the build and pathcover-kattis once installed.
+std::string startedName() {
+  const char* path = platform::argument(0);
+  if (path == nullptr) return "pathcover";
+  const char* name = path;
+  for (const char* c = path; *c != '\0'; ++c)
+    if (*c == '/' || *c == '\\') name = c + 1;
+  return name;
+}
+
+}  // namespace
+
+void answerHelpAndVersion(const char* help) {
+  if (platform::argumentCount() != 1) return;
+  const char* argument = platform::argument(1);
+  std::string text;
+  if (std::strcmp(argument, "--help") == 0)
+    text = "usage: " + startedName() + help;
+  else if (std::strcmp(argument, "--version") == 0)
+    text = startedName() + " (pathcover) " CHECKER_VERSION "\n";
+  else
+    return;
+  platform::writeStandardOutput(text.data(), text.size());
+  platform::endProcess(0);
+}

@@ -1,0 +1,7 @@
+// --help and --version for the programs that people start by hand. The checker itself keeps
+// its usage failure for any other argument count, as judges rely on it.
+#pragma once
+
+// Ends the run with status 0 when `--help` or `--version` is the only argument: the help text,
+// or the program's name and version, on standard output. Returns otherwise.
+void answerHelpAndVersion(const char* help);
