@@ -1,0 +1,76 @@
+// --help and --version on the real programs: answered only when alone, under whatever name the
+// program was started by, and never by the checker, whose judges count on its usage failure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/run_process.h"
+
+namespace {
+
+const char* const Programs[] = {"check-kattis", "check-cms", "check-ejudge", "check-polygon"};
+
+std::string programPath(const std::string& name) {
+  return std::string(PROGRAMS_DIR) + "/" + name;
+}
+
+TEST(HelpAndVersion, AnsweredAloneUnderTheStartedName) {
+  for (const char* program : Programs) {
+    // Installed, the same file is called pathcover-kattis and so on.
+    for (std::string started :
+         {std::string(program), "/usr/bin/pathcover-" + std::string(program + 6)}) {
+      SCOPED_TRACE(started);
+      std::string shown = started.substr(started.rfind('/') + 1);
+      ProcessRun help = runProcess(programPath(program), {started, "--help"});
+      EXPECT_EQ(help.exitStatus, 0);
+      EXPECT_EQ(help.standardOutput.rfind("usage: " + shown + " ", 0), 0u) << help.standardOutput;
+      EXPECT_EQ(help.standardOutput.back(), '\n');
+      EXPECT_EQ(help.standardError, "");
+      ProcessRun version = runProcess(programPath(program), {started, "--version"});
+      EXPECT_EQ(version.exitStatus, 0);
+      EXPECT_EQ(version.standardOutput, shown + " (pathcover) " CHECKER_VERSION "\n");
+      EXPECT_EQ(version.standardError, "");
+    }
+  }
+}
+
+TEST(HelpAndVersion, NotAnsweredBesideOtherArgumentsNorByTheChecker) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    int status;
+    std::string usageTail;  // the usage failure's last line, on standard error or output
+  };
+  const Case cases[] = {
+      {"check",
+       {"--help"},
+       5,
+       "check <input file> <output file> <answer file> [<result file>] \r\n"},
+      {"check",
+       {"--version"},
+       5,
+       "check <input file> <output file> <answer file> [<result file>] \r\n"},
+      {"check-kattis",
+       {"--help", "extra"},
+       1,
+       "check-kattis <input file> <answer file> <feedback folder> < <output file>\n"},
+      {"check-polygon",
+       {"--version", "x"},
+       3,
+       "check-polygon <input file> <output file> <answer file>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.arguments[0]);
+    std::vector<std::string> argv = {c.program};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    ProcessRun run = runProcess(programPath(c.program), argv);
+    EXPECT_EQ(run.exitStatus, c.status);
+    const std::string& channel =
+        std::string(c.program) == "check-polygon" ? run.standardOutput : run.standardError;
+    ASSERT_GE(channel.size(), c.usageTail.size()) << channel;
+    EXPECT_EQ(channel.substr(channel.size() - c.usageTail.size()), c.usageTail);
+  }
+}
+
+}  // namespace
