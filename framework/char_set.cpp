@@ -1,69 +1,24 @@
-// The wide skip over a run of set members: where the processor has AVX2, 32 bytes at a time,
-// each looked up in the set's slot table by its low four bits; elsewhere 16 bytes at a time
-// compared with each member (SSE2, which every x86-64 has).
+// The wide skip that every processor has: 16 bytes at a time compared with each member, in GCC's
+// vector extensions (SSE2 on x86-64, NEON on aarch64). Which skip a run takes is chosen by a file
+// of its own per processor, picked by the build.
 #include "framework/char_set.h"
-
-#include <immintrin.h>
 
 #include <cstdint>
 #include <cstring>
 
-namespace {
-
-constexpr std::size_t Step = CharSet::SkipReach;
-
-// Ones in the lanes of the 32 bytes at q that are members: a byte whose own slot holds it.
-[[gnu::target("avx2")]] inline __m256i memberLanes(__m256i slots, const unsigned char* q) {
-  __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
-  // A byte of 0x80 or more looks up zero, which is never that byte.
-  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(slots, bytes), bytes);
-}
-
-[[gnu::target("avx2")]] const unsigned char* skipMembersAvx2(const unsigned char* p,
-                                                             const unsigned char* bySlot) {
-  __m256i slots =
-      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bySlot)));
-  // Long runs are crossed a whole step at a time, with one test for the step.
-  static_assert(Step == 4 * 32);
-  for (;; p += Step) {
-    __m256i all =
-        _mm256_and_si256(_mm256_and_si256(memberLanes(slots, p), memberLanes(slots, p + 32)),
-                         _mm256_and_si256(memberLanes(slots, p + 64), memberLanes(slots, p + 96)));
-    if (_mm256_movemask_epi8(all) != -1) break;
-  }
-  for (;; p += 32) {
-    unsigned outside = ~static_cast<unsigned>(_mm256_movemask_epi8(memberLanes(slots, p)));
-    if (outside != 0) return p + __builtin_ctz(outside);
-  }
-}
-
-const unsigned char* skipMembersSse2(const unsigned char* p, const unsigned char* lanes) {
+const unsigned char* CharSet::skipRunByLanes(const unsigned char* p) const {
   typedef unsigned char Vector __attribute__((vector_size(16)));
-  const Vector a = Vector{} + lanes[0], b = Vector{} + lanes[1];
-  const Vector c = Vector{} + lanes[2], d = Vector{} + lanes[3];
+  const Vector a = Vector{} + lanes_[0], b = Vector{} + lanes_[1];
+  const Vector c = Vector{} + lanes_[2], d = Vector{} + lanes_[3];
   for (;; p += 16) {
     Vector bytes;
     std::memcpy(&bytes, p, sizeof bytes);
     Vector hits = (bytes == a) | (bytes == b) | (bytes == c) | (bytes == d);
     std::uint64_t half[2];
     std::memcpy(half, &hits, sizeof half);
-    // Lanes are all ones for a member; the first lane that is not, in memory order.
+    // Lanes are all ones for a member; the first lane that is not, in memory order (both
+    // processors built for are little-endian).
     if (~half[0] != 0) return p + __builtin_ctzll(~half[0]) / 8;
     if (~half[1] != 0) return p + 8 + __builtin_ctzll(~half[1]) / 8;
   }
-}
-
-}  // namespace
-
-const unsigned char* CharSet::skipRunBySlots(const unsigned char* p) const {
-  return skipMembersAvx2(p, bySlot_);
-}
-
-const unsigned char* CharSet::skipRunByLanes(const unsigned char* p) const {
-  return skipMembersSse2(p, lanes_);
-}
-
-const unsigned char* CharSet::skipRun(const unsigned char* p) const {
-  // A test of a word that the runtime filled in at start-up.
-  return __builtin_cpu_supports("avx2") ? skipRunBySlots(p) : skipRunByLanes(p);
 }

@@ -39,10 +39,10 @@ class CharSet {
   // memory from the byte that stops it to SkipReach - 1 bytes further must be readable.
   const unsigned char* skip(const unsigned char* p) const { return contains(*p) ? skipRun(p) : p; }
 
-  // The two ways of crossing a run, as skip() picks one for the processor: by the slot table
-  // (needs AVX2) and by comparing with each member (any x86-64).
-  const unsigned char* skipRunBySlots(const unsigned char* p) const;
+  // The ways of crossing a run, as skip() picks one for the processor: by comparing with each
+  // member (any processor) and by the slot table (x86-64 with AVX2; built for x86-64 only).
   const unsigned char* skipRunByLanes(const unsigned char* p) const;
+  const unsigned char* skipRunBySlots(const unsigned char* p) const;
 
  private:
   const unsigned char* skipRun(const unsigned char* p) const;
