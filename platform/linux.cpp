@@ -150,6 +150,28 @@ void closeFile(FileHandle file) {
   close(static_cast<int>(file));
 }
 
+namespace {
+
+FileIdentity identityOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+}  // namespace
+
+bool identifyFile(const char* name, FileIdentity& identity) {
+  struct stat status;
+  if (name == nullptr || stat(name, &status) != 0) return false;
+  identity = identityOf(status);
+  return true;
+}
+
+bool identifyOpenFile(FileHandle file, FileIdentity& identity) {
+  struct stat status;
+  if (fstat(static_cast<int>(file), &status) != 0) return false;
+  identity = identityOf(status);
+  return true;
+}
+
 bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) return false;

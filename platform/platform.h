@@ -46,6 +46,17 @@ OpenResult openStandardInput(FileHandle& file, std::int64_t& size);
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* buffer, std::size_t capacity);
 void closeFile(FileHandle file);
 
+// What tells one file from another: the same for every name and every link of a file.
+struct FileIdentity {
+  std::uint64_t device;
+  std::uint64_t index;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+// The identity of the file a name leads to, through links; false when there is none.
+bool identifyFile(const char* name, FileIdentity& identity);
+// The identity of an open file; false when it has none.
+bool identifyOpenFile(FileHandle file, FileIdentity& identity);
+
 // Creates or truncates the file and writes exactly these bytes; false if any step failed.
 bool writeNewFile(const char* name, const char* bytes, std::size_t count);
 

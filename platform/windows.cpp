@@ -187,6 +187,36 @@ void closeFile(FileHandle file) {
   CloseHandle(reinterpret_cast<HANDLE>(file));
 }
 
+namespace {
+
+bool identityOf(HANDLE handle, FileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(handle, &information)) return false;
+  identity = {
+      information.dwVolumeSerialNumber,
+      static_cast<std::uint64_t>(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
+  return true;
+}
+
+}  // namespace
+
+bool identifyFile(const char* name, FileIdentity& identity) {
+  if (name == nullptr) return false;
+  // No access is asked for, so a file open elsewhere or unreadable still shows who it is; the
+  // flag lets a folder be opened too.
+  HANDLE handle =
+      CreateFileW(wideOf(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool known = identityOf(handle, identity);
+  CloseHandle(handle);
+  return known;
+}
+
+bool identifyOpenFile(FileHandle file, FileIdentity& identity) {
+  return identityOf(reinterpret_cast<HANDLE>(file), identity);
+}
+
 bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   HANDLE handle = CreateFileW(wideOf(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
