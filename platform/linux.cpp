@@ -54,8 +54,10 @@ void startUp(int argc, char** argv) {
   struct sigaction interrupt {};
   interrupt.sa_handler = onInterrupt;
   sigaction(SIGINT, &interrupt, nullptr);
-  // A console pipe whose reader has gone must not kill the checker.
+  // A console pipe whose reader has gone, or a file grown to the size limit, must not kill the
+  // checker: the write fails instead, as any other.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 int argumentCount() {
