@@ -120,7 +120,7 @@ OpenResult adoptForReading(int fd, FileHandle& file, std::int64_t& size) {
   struct stat status;
   if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
     close(fd);
-    return OpenResult::NotAFile;
+    return OpenResult::Failed;
   }
   file = fd;
   size = S_ISREG(status.st_mode) ? status.st_size : 0;
@@ -131,12 +131,12 @@ OpenResult adoptForReading(int fd, FileHandle& file, std::int64_t& size) {
 
 OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size) {
   int fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return OpenResult::Missing;
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? OpenResult::Missing : OpenResult::Failed;
   return adoptForReading(fd, file, size);
 }
 
 OpenResult openStandardInput(FileHandle& file, std::int64_t& size) {
-  if (fcntl(0, F_GETFD) < 0) return OpenResult::NotAFile;
+  if (fcntl(0, F_GETFD) < 0) return OpenResult::Failed;
   return adoptForReading(0, file, size);
 }
 

@@ -37,10 +37,12 @@ void consoleRestore();
 
 using FileHandle = std::intptr_t;
 
-enum class OpenResult { Opened, Missing, NotAFile };
+// Missing: no file has the name. Failed: something has it, but it cannot be opened for reading
+// as a file (a folder, no permission, a socket, a loop of links, too many open files, ...).
+enum class OpenResult { Opened, Missing, Failed };
 // Opens a file for reading only and learns its size in bytes from the open handle.
 OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size);
-// The standard input, as a file already open for reading; NotAFile when it is closed.
+// The standard input, as a file already open for reading; Failed when it is closed.
 OpenResult openStandardInput(FileHandle& file, std::int64_t& size);
 // Reads up to `capacity` bytes: the count read, 0 at the end of the data, -1 on a failure.
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* buffer, std::size_t capacity);

@@ -156,21 +156,21 @@ OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    // A folder cannot be opened as a file here; it is what Linux calls not a file.
-    DWORD attributes = GetFileAttributesW(wide.c_str());
-    bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-    return folder ? OpenResult::NotAFile : OpenResult::Missing;
+    // A folder, too, fails here (access denied).
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? OpenResult::Missing
+                                                                          : OpenResult::Failed;
   }
   return adoptForReading(handle, file, size);
 }
 
 OpenResult openStandardInput(FileHandle& file, std::int64_t& size) {
   HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
-  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return OpenResult::NotAFile;
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return OpenResult::Failed;
   // A handle that is no file at all: standard input was closed.
   SetLastError(NO_ERROR);
   if (GetFileType(handle) == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR)
-    return OpenResult::NotAFile;
+    return OpenResult::Failed;
   return adoptForReading(handle, file, size);
 }
 

@@ -64,9 +64,16 @@ std::string judge(const char* name) {
 Channels runJudge(const char* name, const TempDir& dir, RunOptions options = {}) {
   options.workingDirectory = dir.path();
   std::string program = judge(name);
+  if (options.unprivileged) {
+    // A copy that every user can reach.
+    std::string copy = dir.path(std::string("check-") + name);
+    std::filesystem::copy_file(program, copy);
+    program = copy;
+  }
   std::vector<std::string> argv = {program, "input", "output", "answer"};
   if (std::string(name) == "kattis") {
     std::filesystem::create_directory(dir.path("feedback"));
+    chmod(dir.path("feedback").c_str(), 0777);  // for an unprivileged user too
     argv = {program, "input", "answer", "feedback/", "--extra", "flags"};
     options.standardInput = dir.path("output");
   } else if (std::string(name) == "cms") {
@@ -113,6 +120,23 @@ TEST(FrontEnds, EveryCaseInEveryProtocol) {
       dir.write("answer", c.answer);
       expectChannels(runJudge(name, dir), expected(name, c.outcome, c.message));
     }
+  }
+}
+
+// A file the judge gave that cannot be opened is the check's failure in every protocol, whatever
+// its role: here an answer that the unprivileged user may not read.
+TEST(FrontEnds, AnUnreadableFileIsAFailure) {
+  for (const char* name : Judges) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    dir.write("input", Chain);
+    dir.write("output", "1\n1 2 3\n");
+    dir.write("answer", "1\n");
+    chmod(dir.path("answer").c_str(), 0);
+    RunOptions options;
+    options.unprivileged = true;
+    expectChannels(runJudge(name, dir, options),
+                   expected(name, Outcome::Failure, "ОШИБКА: Ошибка открытия файла answer"));
   }
 }
 
@@ -168,9 +192,9 @@ TEST(FrontEnds, KattisFeedbackFolder) {
   run = runProcess(program, {program, "input", "answer", "feedback/"}, options);
   EXPECT_EQ(run.exitStatus, 1);
   std::string message = dir.read("feedback/judgemessage.txt");
-  EXPECT_TRUE(message == "ОШИБКА: Ошибка открытия файла <стандартный ввод>\n" ||
-              (PROGRAM_SUFFIX[0] != '\0' &&
-               message == "ОШИБКА: Ошибка чтения файла <стандартный ввод>\n"))
+  EXPECT_TRUE(
+      message == "ОШИБКА: Ошибка открытия файла <стандартный ввод>\n" ||
+      (PROGRAM_SUFFIX[0] != '\0' && message == "ОШИБКА: Ошибка чтения файла <стандартный ввод>\n"))
       << message;
 }
 
