@@ -21,8 +21,8 @@ extern const int CrashExitStatus;
 int argumentCount();
 const char* argument(int index);
 
-// A name from the command line as a message shows it, in code page 866: at most `capacity`
-// bytes, and their count returned.
+// A name from the command line as a message shows it: its characters in code page 866 where the
+// system's encoding of names allows, at most `capacity` bytes, and their count returned.
 std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity);
 
 // Settles once whether the console shows colour and sound.

@@ -91,8 +91,10 @@ std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) 
   std::wstring wide = wideOf(name);
   if (wide.empty() || capacity == 0) return 0;
   std::string shown(wide.size() * 2 + 1, '\0');
-  int count = WideCharToMultiByte(866, 0, wide.c_str(), static_cast<int>(wide.size()), shown.data(),
-                                  static_cast<int>(shown.size()), "?", nullptr);
+  // Without best fit a character the code page lacks is "?", never a look-alike (☺ is not 0x01).
+  int count =
+      WideCharToMultiByte(866, WC_NO_BEST_FIT_CHARS, wide.c_str(), static_cast<int>(wide.size()),
+                          shown.data(), static_cast<int>(shown.size()), "?", nullptr);
   std::size_t length = count > 0 ? static_cast<std::size_t>(count) : 0;
   if (length > capacity) length = capacity;
   for (std::size_t i = 0; i < length; ++i) bytes[i] = shown[i];

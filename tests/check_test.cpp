@@ -178,6 +178,46 @@ TEST(PathCoverCheck, ResultFileIsNeverOneOfTheThree) {
   }
 }
 
+// A UTF-8 name is shown as its characters when code page 866 has them all: a stream's name and
+// the result file's. Otherwise Linux shows the name's bytes as their glyphs, and Windows each
+// character the code page lacks as "?", never as a look-alike.
+TEST(PathCoverCheck, NamesAreShownAsTheirCharacters) {
+  const bool windows = PROGRAM_SUFFIX[0] != '\0';
+  struct Case {
+    const char* label;
+    std::vector<std::string> arguments;
+    int status;
+    std::string console;
+  };
+  const Case cases[] = {
+      {"a missing output", {"input", "выход", "answer"}, 2, malformed("Отсутствует файл выход")},
+      {"a result file that cannot be created",
+       {"input", "output", "answer", "нет/итог"},
+       5,
+       failure("Невозможно создать файл с результатом проверки нет/итог")},
+      {"a display glyph is no character of the code page",
+       {"input", "☺", "answer"},
+       2,
+       malformed(windows ? "Отсутствует файл ?" : "Отсутствует файл тШ║")},
+      {"a character the code page lacks",
+       {"input", "выход-ä", "answer"},
+       2,
+       malformed(windows ? "Отсутствует файл выход-?" : "Отсутствует файл ╨▓╤Л╤Е╨╛╨┤-├д")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", Chain);
+    dir.write("output", "1\n1 2 3\n");
+    dir.write("answer", "1\n");
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    ProcessRun run = runChecker(c.arguments, options);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(run.standardError, c.console);
+  }
+}
+
 // Each folder of examples/ holds a test and the exit status and console text it must give.
 TEST(PathCoverCheck, Examples) {
   auto contents = [](const std::filesystem::path& file) {

@@ -32,6 +32,7 @@ TEST(StartUp, WrongArgumentCountShowsUsage) {
       {"a path with backslashes", {"C:\\TOOLS\\CHK.EXE"}, "CHK.EXE"},
       {"slashes and a drive do not separate", {"C:/tools/chk"}, "C:/tools/chk"},
       {"a long path still yields its name", {std::string(300, 'd') + "\\name.exe"}, "name.exe"},
+      {"a UTF-8 name is shown as its characters", {"C:\\ПРОВЕРКА\\чек"}, "чек"},
       {"no program path at all", {}, ""},
   };
   for (const Case& c : cases) {
