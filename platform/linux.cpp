@@ -111,7 +111,9 @@ std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) 
 
 void consoleSetUp() {
   const char* term = getenv("TERM");
-  consoleIsTerminal = isatty(ConsoleFd) && getenv("NO_COLOR") == nullptr &&
+  // The convention: NO_COLOR set to an empty string is as if it were not set.
+  const char* noColour = getenv("NO_COLOR");
+  consoleIsTerminal = isatty(ConsoleFd) && (noColour == nullptr || *noColour == '\0') &&
                       !(term != nullptr && strcmp(term, "dumb") == 0);
 }
 
