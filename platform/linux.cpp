@@ -217,6 +217,32 @@ bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   return close(fd) == 0 && written;
 }
 
+std::size_t writeNewFilesNotLinked(const NewFile* files, std::size_t count) {
+  constexpr int Flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+  int fds[MaxNewFiles];
+  bool created[MaxNewFiles];
+  if (count > MaxNewFiles) return 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    // Not truncated yet: an existing file keeps its bytes until every file is open.
+    fds[i] = open(files[i].name, Flags | O_CREAT | O_EXCL, 0666);
+    created[i] = fds[i] >= 0;
+    if (!created[i] && errno == EEXIST) fds[i] = open(files[i].name, Flags);
+    if (fds[i] < 0) {
+      for (std::size_t j = 0; j < i; ++j) {
+        close(fds[j]);
+        if (created[j]) unlink(files[j].name);
+      }
+      return i;
+    }
+  }
+  std::size_t failed = count;
+  for (std::size_t i = 0; i < count; ++i) {
+    bool written = ftruncate(fds[i], 0) == 0 && writeAll(fds[i], files[i].bytes, files[i].count);
+    if (close(fds[i]) != 0 || !written) failed = failed < i ? failed : i;
+  }
+  return failed;
+}
+
 void writeStandardOutput(const char* bytes, std::size_t count) {
   writeAll(1, bytes, count);
 }

@@ -62,6 +62,18 @@ bool identifyOpenFile(FileHandle file, FileIdentity& identity);
 // Creates or truncates the file and writes exactly these bytes; false if any step failed.
 bool writeNewFile(const char* name, const char* bytes, std::size_t count);
 
+struct NewFile {
+  const char* name;
+  const char* bytes;
+  std::size_t count;
+};
+inline constexpr std::size_t MaxNewFiles = 2;
+// Creates or truncates each of at most MaxNewFiles files and writes its bytes, as writeNewFile,
+// but never through a symbolic link: a link, dangling or not, is a file that cannot be opened.
+// All are opened before any is written, so when one cannot be, none is written nor left created.
+// Returns the index of the first file that failed, or `count`.
+std::size_t writeNewFilesNotLinked(const NewFile* files, std::size_t count);
+
 // Exact bytes on standard output or standard error, where a judging system reads its
 // messages; a failure to write is ignored, as nobody could be told.
 void writeStandardOutput(const char* bytes, std::size_t count);

@@ -227,6 +227,51 @@ bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   return CloseHandle(handle) && written;
 }
 
+namespace {
+
+// Opens the file itself, never what a link leads to: a link here is a reparse point, refused.
+HANDLE openNotLinked(const std::wstring& name, DWORD disposition) {
+  HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  BY_HANDLE_FILE_INFORMATION information;
+  if (handle != INVALID_HANDLE_VALUE &&
+      (!GetFileInformationByHandle(handle, &information) ||
+       (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))) {
+    CloseHandle(handle);
+    return INVALID_HANDLE_VALUE;
+  }
+  return handle;
+}
+
+}  // namespace
+
+std::size_t writeNewFilesNotLinked(const NewFile* files, std::size_t count) {
+  HANDLE handles[MaxNewFiles];
+  bool created[MaxNewFiles];
+  if (count > MaxNewFiles) return 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    // Not truncated yet: an existing file keeps its bytes until every file is open.
+    std::wstring name = wideOf(files[i].name);
+    handles[i] = openNotLinked(name, CREATE_NEW);
+    created[i] = handles[i] != INVALID_HANDLE_VALUE;
+    if (!created[i] && GetLastError() == ERROR_FILE_EXISTS)
+      handles[i] = openNotLinked(name, OPEN_EXISTING);
+    if (handles[i] == INVALID_HANDLE_VALUE) {
+      for (std::size_t j = 0; j < i; ++j) {
+        CloseHandle(handles[j]);
+        if (created[j]) DeleteFileW(wideOf(files[j].name).c_str());
+      }
+      return i;
+    }
+  }
+  std::size_t failed = count;
+  for (std::size_t i = 0; i < count; ++i) {
+    bool written = SetEndOfFile(handles[i]) && writeAll(handles[i], files[i].bytes, files[i].count);
+    if (!CloseHandle(handles[i]) || !written) failed = failed < i ? failed : i;
+  }
+  return failed;
+}
+
 void writeStandardOutput(const char* bytes, std::size_t count) {
   writeAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes, count);
 }
