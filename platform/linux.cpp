@@ -243,8 +243,8 @@ std::size_t writeNewFilesNotLinked(const NewFile* files, std::size_t count) {
   return failed;
 }
 
-void writeStandardOutput(const char* bytes, std::size_t count) {
-  writeAll(1, bytes, count);
+bool writeStandardOutput(const char* bytes, std::size_t count) {
+  return writeAll(1, bytes, count);
 }
 
 void writeStandardError(const char* bytes, std::size_t count) {

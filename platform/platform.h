@@ -74,9 +74,11 @@ inline constexpr std::size_t MaxNewFiles = 2;
 // Returns the index of the first file that failed, or `count`.
 std::size_t writeNewFilesNotLinked(const NewFile* files, std::size_t count);
 
-// Exact bytes on standard output or standard error, where a judging system reads its
-// messages; a failure to write is ignored, as nobody could be told.
-void writeStandardOutput(const char* bytes, std::size_t count);
+// Exact bytes on standard output, a verdict's or a tool's main output there; false when they
+// could not all be written (a full device, a closed output).
+bool writeStandardOutput(const char* bytes, std::size_t count);
+// Exact bytes on standard error, where a judging system reads its messages; a failure to write
+// is ignored, as nobody could be told.
 void writeStandardError(const char* bytes, std::size_t count);
 
 // Ends the process with this exit status (its low 8 bits). Kept apart from the rest of the

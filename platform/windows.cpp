@@ -272,8 +272,8 @@ std::size_t writeNewFilesNotLinked(const NewFile* files, std::size_t count) {
   return failed;
 }
 
-void writeStandardOutput(const char* bytes, std::size_t count) {
-  writeAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes, count);
+bool writeStandardOutput(const char* bytes, std::size_t count) {
+  return writeAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes, count);
 }
 
 void writeStandardError(const char* bytes, std::size_t count) {

@@ -23,6 +23,9 @@ namespace {
 const std::string Graph = "3\n1 2\n2 3\n";
 const std::string Cover = "1\n1 2 3\n";
 const std::string ResultFailure = "ОШИБКА Невозможно создать файл с результатом проверки ";
+const std::string OutcomeFailure =
+    "ОШИБКА: Невозможно создать файл с результатом проверки <стандартный вывод>\n";
+const std::string SolveFailure = "standard output: cannot write\n";
 
 struct FaultCase {
   const char* label;
@@ -105,6 +108,9 @@ TEST(Faults, FileSizeLimit) {
        5, ""},
       {"the Polygon message on standard output", "check-polygon", "input wrong answer",
        ErrorChannel::Captured, 1, ""},
+      {"the CMS outcome", "check-cms", "input answer output", ErrorChannel::Pipe, 1,
+       OutcomeFailure},
+      {"solve's output", "solve", "input", ErrorChannel::Pipe, 1, SolveFailure},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -127,6 +133,46 @@ TEST(Faults, FileSizeLimit) {
     EXPECT_EQ(run.exitStatus, c.status);
     EXPECT_EQ(run.standardError, c.standardError);
     EXPECT_EQ(run.standardOutput, "");
+  }
+}
+
+// Where standard output is the main output, one that cannot be written is a failure: the CMS
+// outcome, and solve's optimal output.
+TEST(Faults, MainOutputCannotBeWritten) {
+  struct Case {
+    const char* label;
+    const char* program;
+    const char* arguments;  // separated by spaces
+    OutputChannel standardOutput;
+    std::string standardError;
+  };
+  const Case cases[] = {
+      {"an accepted CMS outcome on a full device", "check-cms", "input answer output",
+       OutputChannel::FullDevice, OutcomeFailure},
+      {"a rejected CMS outcome, the output closed", "check-cms", "input answer wrong",
+       OutputChannel::Closed, OutcomeFailure},
+      {"solve on a full device", "solve", "input", OutputChannel::FullDevice, SolveFailure},
+      {"solve with its output closed", "solve", "input", OutputChannel::Closed, SolveFailure},
+      {"solve --count on a full device", "solve", "input --count", OutputChannel::FullDevice,
+       SolveFailure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", Graph);
+    dir.write("output", Cover);
+    dir.write("wrong", "1\n2 1\n");
+    dir.write("answer", "1\n");
+    std::vector<std::string> argv = {c.program};
+    std::istringstream arguments(c.arguments);
+    for (std::string argument; arguments >> argument;) argv.push_back(argument);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.standardOutput = c.standardOutput;
+    ProcessRun run = runProcess(std::string(PROGRAMS_DIR) + "/" + c.program, argv, options);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, c.standardError);
   }
 }
 

@@ -63,7 +63,21 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
       if (in < 0) _exit(122);
       dup2(in, 0);
     }
-    dup2(out, 1);
+    switch (options.standardOutput) {
+      case OutputChannel::Captured:
+        dup2(out, 1);
+        break;
+      case OutputChannel::Closed:
+        close(1);
+        break;
+      case OutputChannel::FullDevice: {
+        int full = open("/dev/full", O_WRONLY);
+        if (full < 0) _exit(118);
+        dup2(full, 1);
+        close(full);
+        break;
+      }
+    }
     switch (options.standardError) {
       case ErrorChannel::Captured:
         dup2(err, 2);

@@ -19,7 +19,11 @@ struct ProcessRun {
 // Pipe: read while the program runs; unlike a captured file, no file-size limit applies to it.
 enum class ErrorChannel { Captured, Closed, BrokenPipe, Pipe };
 
+// FullDevice: /dev/full, where every write fails.
+enum class OutputChannel { Captured, Closed, FullDevice };
+
 struct RunOptions {
+  OutputChannel standardOutput = OutputChannel::Captured;
   ErrorChannel standardError = ErrorChannel::Captured;
   // The file on standard input; empty to start the program with standard input closed.
   std::string standardInput = "/dev/null";
