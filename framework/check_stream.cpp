@@ -94,7 +94,7 @@ void CheckStream::start(const Text& shownName, StreamRole streamRole, platform::
       if (role == RoleOutput)
         streamError("Отсутствует файл "_cp866 + name, VerdictPresentationError);
       return;
-    case platform::OpenResult::NotAFile:
+    case platform::OpenResult::Failed:
       reportVerdict(VerdictFail, "Ошибка открытия файла "_cp866 + name);
     case platform::OpenResult::Opened:
       break;

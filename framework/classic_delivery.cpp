@@ -40,11 +40,29 @@ bool writeResultFile(const VerdictReport& report) {
   return lines.writeTo(resultFilePath);
 }
 
+// Writing the verdict must never replace a file of the check, by whatever name or link the
+// result file reaches it. A file not opened yet (the answer, when the output is missing) is
+// looked up by its name; one that does not exist cannot be replaced.
+bool resultFileIsACheckedFile() {
+  platform::FileIdentity result;
+  if (!platform::identifyFile(resultFilePath, result)) return false;
+  const CheckStream* streams[] = {&inputStream, &outputStream, &answerStream};
+  for (int position = 1; position <= 3; ++position) {
+    const CheckStream& stream = *streams[position - 1];
+    platform::FileIdentity checked;
+    bool known = stream.isOpen ? platform::identifyOpenFile(stream.file, checked)
+                               : platform::identifyFile(platform::argument(position), checked);
+    if (known && checked == result) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void deliverVerdict(const VerdictReport& decided) {
   VerdictReport report = decided;
-  if (report.code != VerdictFail && !resultFileName.empty() && !writeResultFile(report))
+  if (report.code != VerdictFail && !resultFileName.empty() &&
+      (resultFileIsACheckedFile() || !writeResultFile(report)))
     report =
         failureReport("Невозможно создать файл с результатом проверки "_cp866 + resultFileName);
   if (report.code == VerdictFail) resultFileName.clear();

@@ -107,13 +107,22 @@ inline std::size_t glyphsAsUtf8(const char* bytes, std::size_t count, char* utf8
   return length;
 }
 
+// The byte of a character in the code page's own mapping, or -1 for a character it lacks. Below
+// 0x80 that is ASCII, control characters included; above, the characters of the screen glyphs.
+// A glyph shown for a control byte (☺ for 0x01) is no character of the code page.
+constexpr int byteOfCharacter(char32_t c) {
+  if (c < 0x80) return static_cast<int>(c);
+  for (int b = 0x80; b < 0x100; ++b)
+    if (Glyphs.codePoint[b] == c) return b;
+  return -1;
+}
+
 // The code page 866 byte of a character of a message; not a constant expression (so a compile
 // error) for a character the code page lacks.
 consteval unsigned char byteOf(char32_t c) {
-  if (c < 0x80) return static_cast<unsigned char>(c);
-  for (int b = 0x80; b < 0x100; ++b)
-    if (Glyphs.codePoint[b] == c) return static_cast<unsigned char>(b);
-  throw "character missing from code page 866";
+  int byte = byteOfCharacter(c);
+  if (byte < 0) throw "character missing from code page 866";
+  return static_cast<unsigned char>(byte);
 }
 
 }  // namespace cp866

@@ -1,7 +1,7 @@
 // check-cms: the check for CMS. Call: check-cms INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT (the
 // jury's answer before the contestant's output). The outcome is the first line of standard
 // output, 1.0 or 0.0, with exit status 0; the message is the first line of standard error. A
-// failure of the check exits with 1 and nothing on standard output.
+// failure of the check, or an outcome that cannot be written, exits with 1.
 #include "check/path_cover.h"
 #include "framework/cp866.h"
 #include "framework/help_and_version.h"
@@ -9,17 +9,26 @@
 #include "judges/judge_message.h"
 #include "platform/platform.h"
 
+namespace {
+
+[[noreturn]] void deliverFailure(const VerdictReport& report) {
+  JudgeMessage message = judgeMessage(report, MessageCharacters::CmsSafe);
+  platform::writeStandardError(message.bytes, message.size);
+  platform::endProcess(1);
+}
+
+}  // namespace
+
 void deliverVerdict(const VerdictReport& report) {
-  if (report.code == VerdictFail) {
-    JudgeMessage message = judgeMessage(report, MessageCharacters::CmsSafe);
-    platform::writeStandardError(message.bytes, message.size);
-    platform::endProcess(1);
-  }
-  if (report.code == VerdictOk) {
-    platform::writeStandardOutput("1.0\n", 4);
+  if (report.code == VerdictFail) deliverFailure(report);
+  bool accepted = report.code == VerdictOk;
+  // Exit 0 promises CMS an outcome: one that could not be written makes the check fail.
+  if (!platform::writeStandardOutput(accepted ? "1.0\n" : "0.0\n", 4))
+    deliverFailure(
+        failureReport("Невозможно создать файл с результатом проверки <стандартный вывод>"_cp866));
+  if (accepted) {
     platform::writeStandardError("translate:success\n", 18);
   } else {
-    platform::writeStandardOutput("0.0\n", 4);
     JudgeMessage message = judgeMessage(report, MessageCharacters::CmsSafe);
     platform::writeStandardError(message.bytes, message.size);
   }

@@ -1,7 +1,7 @@
 // check-kattis: the check for judges of the Kattis problem format (DOMjudge among them).
 // Call: check-kattis INPUT ANSWER FEEDBACK_DIR [ignored...] < OUTPUT. Exit 42 accepts, 43
 // rejects (a wrong answer or a presentation error), 1 is a failure of the check; the message
-// goes to judgemessage.txt in the feedback folder.
+// goes to judgemessage.txt in the feedback folder, and a failure's to judgeerror.txt as well.
 #include <string>
 
 #include "check/path_cover.h"
@@ -18,8 +18,9 @@ namespace {
 constexpr VerdictStatuses KattisStatuses = {
     .accepted = 42, .wrongAnswer = 43, .presentationError = 43, .failure = 1};
 
-// Empty until the command line has named it: a usage failure has only standard error.
+// Empty until the command line has named them: a usage failure has only standard error.
 std::string judgeMessagePath;
+std::string judgeErrorPath;
 
 }  // namespace
 
@@ -28,9 +29,17 @@ void deliverVerdict(const VerdictReport& decided) {
   JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
   if (judgeMessagePath.empty()) {
     platform::writeStandardError(message.bytes, message.size);
-  } else if (!platform::writeNewFile(judgeMessagePath.c_str(), message.bytes, message.size)) {
+    platform::endProcess(exitStatusOf(report.code, KattisStatuses));
+  }
+  // The judges are shown a failure of the check in judgeerror.txt too. The folder's files are
+  // never written through a link planted there.
+  const platform::NewFile files[] = {{judgeMessagePath.c_str(), message.bytes, message.size},
+                                     {judgeErrorPath.c_str(), message.bytes, message.size}};
+  std::size_t count = report.code == VerdictFail ? 2 : 1;
+  std::size_t failed = platform::writeNewFilesNotLinked(files, count);
+  if (failed < count) {
     report = failureReport("Невозможно создать файл с результатом проверки "_cp866 +
-                           Text::fromName(judgeMessagePath.c_str()));
+                           Text::fromName(files[failed].name));
     message = judgeMessage(report, MessageCharacters::Utf8);
     platform::writeStandardError(message.bytes, message.size);
   }
@@ -53,9 +62,10 @@ int main(int argc, char** argv) {
   if (platform::argumentCount() < 3 || *platform::argument(3) == '\0')
     reportUsage(" <input file> <answer file> <feedback folder> < <output file>"_cp866);
   // The format promises a path separator at the end of the folder; not every judge keeps it.
-  judgeMessagePath = platform::argument(3);
-  if (judgeMessagePath.back() != '/') judgeMessagePath += '/';
-  judgeMessagePath += "judgemessage.txt";
+  std::string folder = platform::argument(3);
+  if (folder.back() != '/') folder += '/';
+  judgeMessagePath = folder + "judgemessage.txt";
+  judgeErrorPath = folder + "judgeerror.txt";
   // Standard input first: were it closed, the next file opened would take its place.
   outputStream.openStandardInput("<стандартный ввод>"_cp866);
   inputStream.open(platform::argument(1), RoleInput);

@@ -54,8 +54,10 @@ void startUp(int argc, char** argv) {
   struct sigaction interrupt {};
   interrupt.sa_handler = onInterrupt;
   sigaction(SIGINT, &interrupt, nullptr);
-  // A console pipe whose reader has gone must not kill the checker.
+  // A console pipe whose reader has gone, or a file grown to the size limit, must not kill the
+  // checker: the write fails instead, as any other.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 int argumentCount() {
@@ -66,16 +68,52 @@ const char* argument(int index) {
   return index < storedArgc ? storedArgv[index] : nullptr;
 }
 
-// Linux names are bytes; they are shown as given.
+namespace {
+
+// The character of the UTF-8 sequence at `p`, which moves past it; false for a stray or missing
+// continuation byte or an overlong form. (A surrogate or a value past U+10FFFF decodes, but no
+// code page has it.)
+bool nextCharacter(const unsigned char*& p, char32_t& c) {
+  unsigned char lead = *p++;
+  if (lead < 0x80) {
+    c = lead;
+    return true;
+  }
+  int continuations = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : 0;
+  if (continuations == 0) return false;
+  c = lead & (0x3Fu >> continuations);
+  for (int i = 0; i < continuations; ++i) {
+    // The zero that ends the name is no continuation either.
+    if ((*p & 0xC0) != 0x80) return false;
+    c = c << 6 | (*p++ & 0x3Fu);
+  }
+  static constexpr char32_t Least[] = {0, 0x80, 0x800, 0x10000};
+  return c >= Least[continuations];
+}
+
+}  // namespace
+
+// Linux names are bytes, mostly UTF-8. A name that is UTF-8 made only of characters code page
+// 866 has is shown as those characters; any other keeps its bytes, which show as their glyphs.
 std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) {
   std::size_t count = 0;
-  for (; count < capacity && name[count] != '\0'; ++count) bytes[count] = name[count];
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p != '\0';) {
+    char32_t c;
+    int byte = nextCharacter(p, c) ? cp866::byteOfCharacter(c) : -1;
+    if (byte < 0) {
+      for (count = 0; count < capacity && name[count] != '\0'; ++count) bytes[count] = name[count];
+      return count;
+    }
+    if (count < capacity) bytes[count++] = static_cast<char>(byte);
+  }
   return count;
 }
 
 void consoleSetUp() {
   const char* term = getenv("TERM");
-  consoleIsTerminal = isatty(ConsoleFd) && getenv("NO_COLOR") == nullptr &&
+  // The convention: NO_COLOR set to an empty string is as if it were not set.
+  const char* noColour = getenv("NO_COLOR");
+  consoleIsTerminal = isatty(ConsoleFd) && (noColour == nullptr || *noColour == '\0') &&
                       !(term != nullptr && strcmp(term, "dumb") == 0);
 }
 
@@ -118,7 +156,7 @@ OpenResult adoptForReading(int fd, FileHandle& file, std::int64_t& size) {
   struct stat status;
   if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
     close(fd);
-    return OpenResult::NotAFile;
+    return OpenResult::Failed;
   }
   file = fd;
   size = S_ISREG(status.st_mode) ? status.st_size : 0;
@@ -129,12 +167,12 @@ OpenResult adoptForReading(int fd, FileHandle& file, std::int64_t& size) {
 
 OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size) {
   int fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return OpenResult::Missing;
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? OpenResult::Missing : OpenResult::Failed;
   return adoptForReading(fd, file, size);
 }
 
 OpenResult openStandardInput(FileHandle& file, std::int64_t& size) {
-  if (fcntl(0, F_GETFD) < 0) return OpenResult::NotAFile;
+  if (fcntl(0, F_GETFD) < 0) return OpenResult::Failed;
   return adoptForReading(0, file, size);
 }
 
@@ -150,6 +188,28 @@ void closeFile(FileHandle file) {
   close(static_cast<int>(file));
 }
 
+namespace {
+
+FileIdentity identityOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+}  // namespace
+
+bool identifyFile(const char* name, FileIdentity& identity) {
+  struct stat status;
+  if (name == nullptr || stat(name, &status) != 0) return false;
+  identity = identityOf(status);
+  return true;
+}
+
+bool identifyOpenFile(FileHandle file, FileIdentity& identity) {
+  struct stat status;
+  if (fstat(static_cast<int>(file), &status) != 0) return false;
+  identity = identityOf(status);
+  return true;
+}
+
 bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) return false;
@@ -157,8 +217,34 @@ bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   return close(fd) == 0 && written;
 }
 
-void writeStandardOutput(const char* bytes, std::size_t count) {
-  writeAll(1, bytes, count);
+std::size_t writeNewFilesNotLinked(const NewFile* files, std::size_t count) {
+  constexpr int Flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+  int fds[MaxNewFiles];
+  bool created[MaxNewFiles];
+  if (count > MaxNewFiles) return 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    // Not truncated yet: an existing file keeps its bytes until every file is open.
+    fds[i] = open(files[i].name, Flags | O_CREAT | O_EXCL, 0666);
+    created[i] = fds[i] >= 0;
+    if (!created[i] && errno == EEXIST) fds[i] = open(files[i].name, Flags);
+    if (fds[i] < 0) {
+      for (std::size_t j = 0; j < i; ++j) {
+        close(fds[j]);
+        if (created[j]) unlink(files[j].name);
+      }
+      return i;
+    }
+  }
+  std::size_t failed = count;
+  for (std::size_t i = 0; i < count; ++i) {
+    bool written = ftruncate(fds[i], 0) == 0 && writeAll(fds[i], files[i].bytes, files[i].count);
+    if (close(fds[i]) != 0 || !written) failed = failed < i ? failed : i;
+  }
+  return failed;
+}
+
+bool writeStandardOutput(const char* bytes, std::size_t count) {
+  return writeAll(1, bytes, count);
 }
 
 void writeStandardError(const char* bytes, std::size_t count) {

@@ -21,8 +21,8 @@ extern const int CrashExitStatus;
 int argumentCount();
 const char* argument(int index);
 
-// A name from the command line as a message shows it, in code page 866: at most `capacity`
-// bytes, and their count returned.
+// A name from the command line as a message shows it: its characters in code page 866 where the
+// system's encoding of names allows, at most `capacity` bytes, and their count returned.
 std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity);
 
 // Settles once whether the console shows colour and sound.
@@ -37,21 +37,48 @@ void consoleRestore();
 
 using FileHandle = std::intptr_t;
 
-enum class OpenResult { Opened, Missing, NotAFile };
+// Missing: no file has the name. Failed: something has it, but it cannot be opened for reading
+// as a file (a folder, no permission, a socket, a loop of links, too many open files, ...).
+enum class OpenResult { Opened, Missing, Failed };
 // Opens a file for reading only and learns its size in bytes from the open handle.
 OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size);
-// The standard input, as a file already open for reading; NotAFile when it is closed.
+// The standard input, as a file already open for reading; Failed when it is closed.
 OpenResult openStandardInput(FileHandle& file, std::int64_t& size);
 // Reads up to `capacity` bytes: the count read, 0 at the end of the data, -1 on a failure.
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* buffer, std::size_t capacity);
 void closeFile(FileHandle file);
 
+// What tells one file from another: the same for every name and every link of a file.
+struct FileIdentity {
+  std::uint64_t device;
+  std::uint64_t index;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+// The identity of the file a name leads to, through links; false when there is none.
+bool identifyFile(const char* name, FileIdentity& identity);
+// The identity of an open file; false when it has none.
+bool identifyOpenFile(FileHandle file, FileIdentity& identity);
+
 // Creates or truncates the file and writes exactly these bytes; false if any step failed.
 bool writeNewFile(const char* name, const char* bytes, std::size_t count);
 
-// Exact bytes on standard output or standard error, where a judging system reads its
-// messages; a failure to write is ignored, as nobody could be told.
-void writeStandardOutput(const char* bytes, std::size_t count);
+struct NewFile {
+  const char* name;
+  const char* bytes;
+  std::size_t count;
+};
+inline constexpr std::size_t MaxNewFiles = 2;
+// Creates or truncates each of at most MaxNewFiles files and writes its bytes, as writeNewFile,
+// but never through a symbolic link: a link, dangling or not, is a file that cannot be opened.
+// All are opened before any is written, so when one cannot be, none is written nor left created.
+// Returns the index of the first file that failed, or `count`.
+std::size_t writeNewFilesNotLinked(const NewFile* files, std::size_t count);
+
+// Exact bytes on standard output, a verdict's or a tool's main output there; false when they
+// could not all be written (a full device, a closed output).
+bool writeStandardOutput(const char* bytes, std::size_t count);
+// Exact bytes on standard error, where a judging system reads its messages; a failure to write
+// is ignored, as nobody could be told.
 void writeStandardError(const char* bytes, std::size_t count);
 
 // Ends the process with this exit status (its low 8 bits). Kept apart from the rest of the

@@ -91,8 +91,10 @@ std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) 
   std::wstring wide = wideOf(name);
   if (wide.empty() || capacity == 0) return 0;
   std::string shown(wide.size() * 2 + 1, '\0');
-  int count = WideCharToMultiByte(866, 0, wide.c_str(), static_cast<int>(wide.size()), shown.data(),
-                                  static_cast<int>(shown.size()), "?", nullptr);
+  // Without best fit a character the code page lacks is "?", never a look-alike (☺ is not 0x01).
+  int count =
+      WideCharToMultiByte(866, WC_NO_BEST_FIT_CHARS, wide.c_str(), static_cast<int>(wide.size()),
+                          shown.data(), static_cast<int>(shown.size()), "?", nullptr);
   std::size_t length = count > 0 ? static_cast<std::size_t>(count) : 0;
   if (length > capacity) length = capacity;
   for (std::size_t i = 0; i < length; ++i) bytes[i] = shown[i];
@@ -156,21 +158,21 @@ OpenResult openForReading(const char* name, FileHandle& file, std::int64_t& size
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    // A folder cannot be opened as a file here; it is what Linux calls not a file.
-    DWORD attributes = GetFileAttributesW(wide.c_str());
-    bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-    return folder ? OpenResult::NotAFile : OpenResult::Missing;
+    // A folder, too, fails here (access denied).
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? OpenResult::Missing
+                                                                          : OpenResult::Failed;
   }
   return adoptForReading(handle, file, size);
 }
 
 OpenResult openStandardInput(FileHandle& file, std::int64_t& size) {
   HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
-  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return OpenResult::NotAFile;
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return OpenResult::Failed;
   // A handle that is no file at all: standard input was closed.
   SetLastError(NO_ERROR);
   if (GetFileType(handle) == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR)
-    return OpenResult::NotAFile;
+    return OpenResult::Failed;
   return adoptForReading(handle, file, size);
 }
 
@@ -187,6 +189,36 @@ void closeFile(FileHandle file) {
   CloseHandle(reinterpret_cast<HANDLE>(file));
 }
 
+namespace {
+
+bool identityOf(HANDLE handle, FileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(handle, &information)) return false;
+  identity = {
+      information.dwVolumeSerialNumber,
+      static_cast<std::uint64_t>(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
+  return true;
+}
+
+}  // namespace
+
+bool identifyFile(const char* name, FileIdentity& identity) {
+  if (name == nullptr) return false;
+  // No access is asked for, so a file open elsewhere or unreadable still shows who it is; the
+  // flag lets a folder be opened too.
+  HANDLE handle =
+      CreateFileW(wideOf(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool known = identityOf(handle, identity);
+  CloseHandle(handle);
+  return known;
+}
+
+bool identifyOpenFile(FileHandle file, FileIdentity& identity) {
+  return identityOf(reinterpret_cast<HANDLE>(file), identity);
+}
+
 bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   HANDLE handle = CreateFileW(wideOf(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -195,8 +227,53 @@ bool writeNewFile(const char* name, const char* bytes, std::size_t count) {
   return CloseHandle(handle) && written;
 }
 
-void writeStandardOutput(const char* bytes, std::size_t count) {
-  writeAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes, count);
+namespace {
+
+// Opens the file itself, never what a link leads to: a link here is a reparse point, refused.
+HANDLE openNotLinked(const std::wstring& name, DWORD disposition) {
+  HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  BY_HANDLE_FILE_INFORMATION information;
+  if (handle != INVALID_HANDLE_VALUE &&
+      (!GetFileInformationByHandle(handle, &information) ||
+       (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))) {
+    CloseHandle(handle);
+    return INVALID_HANDLE_VALUE;
+  }
+  return handle;
+}
+
+}  // namespace
+
+std::size_t writeNewFilesNotLinked(const NewFile* files, std::size_t count) {
+  HANDLE handles[MaxNewFiles];
+  bool created[MaxNewFiles];
+  if (count > MaxNewFiles) return 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    // Not truncated yet: an existing file keeps its bytes until every file is open.
+    std::wstring name = wideOf(files[i].name);
+    handles[i] = openNotLinked(name, CREATE_NEW);
+    created[i] = handles[i] != INVALID_HANDLE_VALUE;
+    if (!created[i] && GetLastError() == ERROR_FILE_EXISTS)
+      handles[i] = openNotLinked(name, OPEN_EXISTING);
+    if (handles[i] == INVALID_HANDLE_VALUE) {
+      for (std::size_t j = 0; j < i; ++j) {
+        CloseHandle(handles[j]);
+        if (created[j]) DeleteFileW(wideOf(files[j].name).c_str());
+      }
+      return i;
+    }
+  }
+  std::size_t failed = count;
+  for (std::size_t i = 0; i < count; ++i) {
+    bool written = SetEndOfFile(handles[i]) && writeAll(handles[i], files[i].bytes, files[i].count);
+    if (!CloseHandle(handles[i]) || !written) failed = failed < i ? failed : i;
+  }
+  return failed;
+}
+
+bool writeStandardOutput(const char* bytes, std::size_t count) {
+  return writeAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes, count);
 }
 
 void writeStandardError(const char* bytes, std::size_t count) {

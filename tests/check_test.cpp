@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/cp866_bytes.h"
 #include "tests/support/run_process.h"
@@ -140,6 +141,81 @@ TEST(PathCoverCheck, ResultFile) {
   EXPECT_EQ(dir.read("result"), bytesOf(".Result Number = 1\r\n"
                                         ".Result Description = WA Неверный ответ\r\n"
                                         ".Check Comments = ребра (0,3) не существует\r\n"_cp866));
+}
+
+// The result file never replaces one of the three files, whatever name or link reaches it.
+TEST(PathCoverCheck, ResultFileIsNeverOneOfTheThree) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"the input by its own name", {"input", "output", "answer", "input"}},
+      {"the output by another spelling", {"input", "output", "answer", "./output"}},
+      {"the answer through a hard link", {"input", "output", "answer", "answer-link"}},
+      {"the input through a symbolic link", {"input", "output", "answer", "input-link"}},
+      {"the answer, not yet opened when the output is missing",
+       {"input", "missing", "answer", "answer"}},
+  };
+  const std::string input = Chain, output = "1\n1 2 3\n", answer = "1\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", input);
+    dir.write("output", output);
+    dir.write("answer", answer);
+    std::filesystem::create_hard_link(dir.path("answer"), dir.path("answer-link"));
+    std::filesystem::create_symlink("input", dir.path("input-link"));
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    ProcessRun run = runChecker(c.arguments, options);
+    EXPECT_EQ(run.exitStatus, 5);
+    EXPECT_EQ(run.standardError,
+              failure("Невозможно создать файл с результатом проверки " + c.arguments[3]));
+    EXPECT_EQ(dir.read("input"), input);
+    EXPECT_EQ(dir.read("output"), output);
+    EXPECT_EQ(dir.read("answer"), answer);
+  }
+}
+
+// A UTF-8 name is shown as its characters when code page 866 has them all: a stream's name and
+// the result file's. Otherwise Linux shows the name's bytes as their glyphs, and Windows each
+// character the code page lacks as "?", never as a look-alike.
+TEST(PathCoverCheck, NamesAreShownAsTheirCharacters) {
+  const bool windows = PROGRAM_SUFFIX[0] != '\0';
+  struct Case {
+    const char* label;
+    std::vector<std::string> arguments;
+    int status;
+    std::string console;
+  };
+  const Case cases[] = {
+      {"a missing output", {"input", "выход", "answer"}, 2, malformed("Отсутствует файл выход")},
+      {"a result file that cannot be created",
+       {"input", "output", "answer", "нет/итог"},
+       5,
+       failure("Невозможно создать файл с результатом проверки нет/итог")},
+      {"a display glyph is no character of the code page",
+       {"input", "☺", "answer"},
+       2,
+       malformed(windows ? "Отсутствует файл ?" : "Отсутствует файл тШ║")},
+      {"a character the code page lacks",
+       {"input", "выход-ä", "answer"},
+       2,
+       malformed(windows ? "Отсутствует файл выход-?" : "Отсутствует файл ╨▓╤Л╤Е╨╛╨┤-├д")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", Chain);
+    dir.write("output", "1\n1 2 3\n");
+    dir.write("answer", "1\n");
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    ProcessRun run = runChecker(c.arguments, options);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(run.standardError, c.console);
+  }
 }
 
 // Each folder of examples/ holds a test and the exit status and console text it must give.

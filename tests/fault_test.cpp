@@ -1,6 +1,7 @@
-// Faults around the check on the real program: a result file or a console that cannot be
-// written, an interrupt while a file blocks, and a huge output. None may crash the checker, be
-// taken for a verdict it did not reach, or make its memory grow with the file.
+// Faults around the check on the real programs: a result file, a console or a message file that
+// cannot be written (a full device, a file-size limit), an interrupt while a file blocks, and a
+// huge output. None may crash a program, be taken for a verdict it did not reach, or make its
+// memory grow with the file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,7 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/cp866_bytes.h"
 #include "tests/support/run_process.h"
@@ -20,6 +23,9 @@ namespace {
 const std::string Graph = "3\n1 2\n2 3\n";
 const std::string Cover = "1\n1 2 3\n";
 const std::string ResultFailure = "ОШИБКА Невозможно создать файл с результатом проверки ";
+const std::string OutcomeFailure =
+    "ОШИБКА: Невозможно создать файл с результатом проверки <стандартный вывод>\n";
+const std::string SolveFailure = "standard output: cannot write\n";
 
 struct FaultCase {
   const char* label;
@@ -75,6 +81,98 @@ TEST(Faults, Table) {
       EXPECT_EQ(dir.read("result"),
                 ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n");
     }
+  }
+}
+
+// Under a file-size limit a write past it fails like any other, instead of ending the program by
+// a signal: a result or message file is a failure of the check, and a console or message on a
+// file keeps the verdict's exit status. The limit is 0, and a pipe is no file it applies to.
+TEST(Faults, FileSizeLimit) {
+  struct Case {
+    const char* label;
+    const char* program;
+    const char* arguments;  // separated by spaces; the contestant's output is on standard input
+    ErrorChannel errorChannel;
+    int status;
+    std::string standardError;
+  };
+  const std::string MessageFailure =
+      "ОШИБКА: Невозможно создать файл с результатом проверки feedback/judgemessage.txt\n";
+  const Case cases[] = {
+      {"the result file", "check", "input output answer result", ErrorChannel::Pipe, 5,
+       ResultFailure + "result \r\n"},
+      {"the console on a file", "check", "input wrong answer", ErrorChannel::Captured, 1, ""},
+      {"the Kattis message file", "check-kattis", "input answer feedback/", ErrorChannel::Pipe, 1,
+       MessageFailure},
+      {"the ejudge message on a file", "check-ejudge", "input wrong answer", ErrorChannel::Captured,
+       5, ""},
+      {"the Polygon message on standard output", "check-polygon", "input wrong answer",
+       ErrorChannel::Captured, 1, ""},
+      {"the CMS outcome", "check-cms", "input answer output", ErrorChannel::Pipe, 1,
+       OutcomeFailure},
+      {"solve's output", "solve", "input", ErrorChannel::Pipe, 1, SolveFailure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", Graph);
+    dir.write("output", Cover);
+    dir.write("wrong", "1\n2 1\n");
+    dir.write("answer", "1\n");
+    std::filesystem::create_directory(dir.path("feedback"));
+    std::vector<std::string> argv = {c.program};
+    std::istringstream arguments(c.arguments);
+    for (std::string argument; arguments >> argument;) argv.push_back(argument);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.standardInput = dir.path("output");
+    options.standardError = c.errorChannel;
+    options.fileSizeLimit = 0;
+    ProcessRun run = runProcess(std::string(PROGRAMS_DIR) + "/" + c.program, argv, options);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(run.standardError, c.standardError);
+    EXPECT_EQ(run.standardOutput, "");
+  }
+}
+
+// Where standard output is the main output, one that cannot be written is a failure: the CMS
+// outcome, and solve's optimal output.
+TEST(Faults, MainOutputCannotBeWritten) {
+  struct Case {
+    const char* label;
+    const char* program;
+    const char* arguments;  // separated by spaces
+    OutputChannel standardOutput;
+    std::string standardError;
+  };
+  const Case cases[] = {
+      {"an accepted CMS outcome on a full device", "check-cms", "input answer output",
+       OutputChannel::FullDevice, OutcomeFailure},
+      {"a rejected CMS outcome, the output closed", "check-cms", "input answer wrong",
+       OutputChannel::Closed, OutcomeFailure},
+      {"solve on a full device", "solve", "input", OutputChannel::FullDevice, SolveFailure},
+      {"solve with its output closed", "solve", "input", OutputChannel::Closed, SolveFailure},
+      {"solve --count on a full device", "solve", "input --count", OutputChannel::FullDevice,
+       SolveFailure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", Graph);
+    dir.write("output", Cover);
+    dir.write("wrong", "1\n2 1\n");
+    dir.write("answer", "1\n");
+    std::vector<std::string> argv = {c.program};
+    std::istringstream arguments(c.arguments);
+    for (std::string argument; arguments >> argument;) argv.push_back(argument);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.standardOutput = c.standardOutput;
+    ProcessRun run = runProcess(std::string(PROGRAMS_DIR) + "/" + c.program, argv, options);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, c.standardError);
   }
 }
 

@@ -54,6 +54,7 @@ struct Channels {
   std::string standardOutput;
   std::string standardError;
   std::string judgeMessage;  // judgemessage.txt, for the Kattis format
+  std::string judgeError;    // judgeerror.txt, for the Kattis format
 };
 
 std::string judge(const char* name) {
@@ -64,9 +65,16 @@ std::string judge(const char* name) {
 Channels runJudge(const char* name, const TempDir& dir, RunOptions options = {}) {
   options.workingDirectory = dir.path();
   std::string program = judge(name);
+  if (options.unprivileged) {
+    // A copy that every user can reach.
+    std::string copy = dir.path(std::string("check-") + name);
+    std::filesystem::copy_file(program, copy);
+    program = copy;
+  }
   std::vector<std::string> argv = {program, "input", "output", "answer"};
   if (std::string(name) == "kattis") {
     std::filesystem::create_directory(dir.path("feedback"));
+    chmod(dir.path("feedback").c_str(), 0777);  // for an unprivileged user too
     argv = {program, "input", "answer", "feedback/", "--extra", "flags"};
     options.standardInput = dir.path("output");
   } else if (std::string(name) == "cms") {
@@ -74,7 +82,7 @@ Channels runJudge(const char* name, const TempDir& dir, RunOptions options = {})
   }
   ProcessRun run = runProcess(program, argv, options);
   return {run.exitStatus, run.standardOutput, run.standardError,
-          dir.exists("feedback/judgemessage.txt") ? dir.read("feedback/judgemessage.txt") : ""};
+          dir.read("feedback/judgemessage.txt"), dir.read("feedback/judgeerror.txt")};
 }
 
 Channels expected(const char* name, Outcome outcome, const std::string& message) {
@@ -84,14 +92,15 @@ Channels expected(const char* name, Outcome outcome, const std::string& message)
   static const int KattisStatus[] = {42, 43, 43, 1};
   static const int EjudgeStatus[] = {0, 5, 4, 6};
   static const int PolygonStatus[] = {0, 1, 2, 3};
-  if (judgeName == "kattis") return {KattisStatus[index], "", "", line};
+  if (judgeName == "kattis")
+    return {KattisStatus[index], "", "", line, outcome == Outcome::Failure ? line : ""};
   if (judgeName == "cms") {
-    if (outcome == Outcome::Accepted) return {0, "1.0\n", "translate:success\n", ""};
-    if (outcome == Outcome::Failure) return {1, "", line, ""};
-    return {0, "0.0\n", line, ""};
+    if (outcome == Outcome::Accepted) return {0, "1.0\n", "translate:success\n", "", ""};
+    if (outcome == Outcome::Failure) return {1, "", line, "", ""};
+    return {0, "0.0\n", line, "", ""};
   }
-  if (judgeName == "ejudge") return {EjudgeStatus[index], "", line, ""};
-  return {PolygonStatus[index], line, "", ""};
+  if (judgeName == "ejudge") return {EjudgeStatus[index], "", line, "", ""};
+  return {PolygonStatus[index], line, "", "", ""};
 }
 
 const char* const Judges[] = {"kattis", "cms", "ejudge", "polygon"};
@@ -101,6 +110,7 @@ void expectChannels(const Channels& run, const Channels& want) {
   EXPECT_EQ(run.standardOutput, want.standardOutput);
   EXPECT_EQ(run.standardError, want.standardError);
   EXPECT_EQ(run.judgeMessage, want.judgeMessage);
+  EXPECT_EQ(run.judgeError, want.judgeError);
 }
 
 TEST(FrontEnds, EveryCaseInEveryProtocol) {
@@ -116,6 +126,23 @@ TEST(FrontEnds, EveryCaseInEveryProtocol) {
   }
 }
 
+// A file the judge gave that cannot be opened is the check's failure in every protocol, whatever
+// its role: here an answer that the unprivileged user may not read.
+TEST(FrontEnds, AnUnreadableFileIsAFailure) {
+  for (const char* name : Judges) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    dir.write("input", Chain);
+    dir.write("output", "1\n1 2 3\n");
+    dir.write("answer", "1\n");
+    chmod(dir.path("answer").c_str(), 0);
+    RunOptions options;
+    options.unprivileged = true;
+    expectChannels(runJudge(name, dir, options),
+                   expected(name, Outcome::Failure, "ОШИБКА: Ошибка открытия файла answer"));
+  }
+}
+
 TEST(FrontEnds, WrongArgumentCountsAreFailures) {
   const std::string usage =
       "ОШИБКА: Тестирующая программа должна вызываться со следующими параметрами: ";
@@ -125,10 +152,12 @@ TEST(FrontEnds, WrongArgumentCountsAreFailures) {
     Channels want;
   };
   const Case cases[] = {
-      {"kattis", " <input file> <answer file> <feedback folder> < <output file>", {1, "", "", ""}},
-      {"cms", " <input file> <answer file> <output file>", {1, "", "", ""}},
-      {"ejudge", " <input file> <output file> <answer file>", {6, "", "", ""}},
-      {"polygon", " <input file> <output file> <answer file>", {3, "", "", ""}},
+      {"kattis",
+       " <input file> <answer file> <feedback folder> < <output file>",
+       {1, "", "", "", ""}},
+      {"cms", " <input file> <answer file> <output file>", {1, "", "", "", ""}},
+      {"ejudge", " <input file> <output file> <answer file>", {6, "", "", "", ""}},
+      {"polygon", " <input file> <output file> <answer file>", {3, "", "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.judge);
@@ -136,7 +165,7 @@ TEST(FrontEnds, WrongArgumentCountsAreFailures) {
     Channels want = c.want;
     (std::string(c.judge) == "polygon" ? want.standardOutput : want.standardError) = line;
     ProcessRun run = runProcess(judge(c.judge), {"check-" + std::string(c.judge), "only-one"});
-    expectChannels({run.exitStatus, run.standardOutput, run.standardError, ""}, want);
+    expectChannels({run.exitStatus, run.standardOutput, run.standardError, "", ""}, want);
   }
 }
 
@@ -168,10 +197,65 @@ TEST(FrontEnds, KattisFeedbackFolder) {
   run = runProcess(program, {program, "input", "answer", "feedback/"}, options);
   EXPECT_EQ(run.exitStatus, 1);
   std::string message = dir.read("feedback/judgemessage.txt");
-  EXPECT_TRUE(message == "ОШИБКА: Ошибка открытия файла <стандартный ввод>\n" ||
-              (PROGRAM_SUFFIX[0] != '\0' &&
-               message == "ОШИБКА: Ошибка чтения файла <стандартный ввод>\n"))
+  EXPECT_TRUE(
+      message == "ОШИБКА: Ошибка открытия файла <стандартный ввод>\n" ||
+      (PROGRAM_SUFFIX[0] != '\0' && message == "ОШИБКА: Ошибка чтения файла <стандартный ввод>\n"))
       << message;
+  EXPECT_EQ(dir.read("feedback/judgeerror.txt"), message);
+}
+
+// A link planted in the feedback folder is never written through, dangling or not: the message
+// file is then one that cannot be written, and no file of the folder is written, not even one
+// that opened. judgeerror.txt is written, and so must be safe, only on a failure.
+TEST(FrontEnds, KattisFeedbackFolderLinks) {
+  if (PROGRAM_SUFFIX[0] != '\0')
+    GTEST_SKIP() << "wine shows a Linux link as the file it leads to, never as a link";
+  struct Case {
+    const char* label;
+    const char* link;    // in the feedback folder
+    const char* target;  // relative to the link
+    std::string answer;  // "1" accepts, "2" is a failure of the check
+    int status;
+    std::string standardError;
+    // When it is not the link; "old" when the file was there before and must stay so.
+    std::string judgeMessage;
+  };
+  const std::string Cannot = "ОШИБКА: Невозможно создать файл с результатом проверки feedback/";
+  const Case cases[] = {
+      {"judgemessage.txt to a file outside", "judgemessage.txt", "../victim", "1", 1,
+       Cannot + "judgemessage.txt\n", ""},
+      {"judgemessage.txt dangling", "judgemessage.txt", "../created", "1", 1,
+       Cannot + "judgemessage.txt\n", ""},
+      {"judgeerror.txt to a file outside, on a failure", "judgeerror.txt", "../victim", "2", 1,
+       Cannot + "judgeerror.txt\n", "old"},
+      {"judgeerror.txt dangling, on a failure", "judgeerror.txt", "../created", "2", 1,
+       Cannot + "judgeerror.txt\n", "old"},
+      {"judgeerror.txt, not written on an accepted output", "judgeerror.txt", "../victim", "1", 42,
+       "", "ok\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", Chain);
+    dir.write("output", "1\n1 2 3\n");
+    dir.write("answer", c.answer);
+    dir.write("victim", "victim");
+    std::filesystem::create_directory(dir.path("feedback"));
+    if (c.judgeMessage == "old") dir.write("feedback/judgemessage.txt", "old");
+    std::filesystem::create_symlink(c.target, dir.path("feedback/") + c.link);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.standardInput = dir.path("output");
+    ProcessRun run =
+        runProcess(judge("kattis"), {"check-kattis", "input", "answer", "feedback/"}, options);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(run.standardError, c.standardError);
+    if (std::string(c.link) != "judgemessage.txt") {
+      EXPECT_EQ(dir.read("feedback/judgemessage.txt"), c.judgeMessage);
+    }
+    EXPECT_EQ(dir.read("victim"), "victim");
+    EXPECT_FALSE(dir.exists("created"));
+  }
 }
 
 // CMS rejects control characters and the code points U+0080 to U+00BF in a message.

@@ -1,7 +1,10 @@
 // Start-up on real processes: the command line, the order in which the files are opened, and
 // how each open can fail, including for a checker that may only read its files.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -29,6 +32,7 @@ TEST(StartUp, WrongArgumentCountShowsUsage) {
       {"a path with backslashes", {"C:\\TOOLS\\CHK.EXE"}, "CHK.EXE"},
       {"slashes and a drive do not separate", {"C:/tools/chk"}, "C:/tools/chk"},
       {"a long path still yields its name", {std::string(300, 'd') + "\\name.exe"}, "name.exe"},
+      {"a UTF-8 name is shown as its characters", {"C:\\ПРОВЕРКА\\чек"}, "чек"},
       {"no program path at all", {}, ""},
   };
   for (const Case& c : cases) {
@@ -52,7 +56,11 @@ struct OpenCase {
   std::string console;
 };
 
-// The folder holds a valid test: "input", "output", "answer"; "folder" is a directory.
+const std::string TooLong(300, 'n');
+
+// The folder holds a valid test: "input", "output", "answer"; "folder" is a directory, "socket"
+// a socket and "loop" a link to itself. Only a name that leads to nothing is missing; any other
+// open that fails is a failure, whatever the file's role, even for a root that may read anything.
 const OpenCase OpenCases[] = {
     {"a valid test", {"input", "output", "answer"}, 0, "ok  \r\n"},
     {"a name with a space is one argument", {"my input", "output", "answer"}, 0, "ok  \r\n"},
@@ -76,6 +84,23 @@ const OpenCase OpenCases[] = {
      {"folder", "missing", "answer"},
      5,
      "ОШИБКА Ошибка открытия файла folder \r\n"},
+    {"a name through a file is missing",
+     {"input", "output/x", "answer"},
+     2,
+     "PE Неверный формат вывода Отсутствует файл output/x \r\n"},
+    {"an output that is a socket",
+     {"input", "socket", "answer"},
+     5,
+     "ОШИБКА Ошибка открытия файла socket \r\n"},
+    {"an input in a loop of links",
+     {"loop", "output", "answer"},
+     5,
+     "ОШИБКА Ошибка открытия файла loop \r\n"},
+    {"an answer whose name is too long",
+     {"input", "output", TooLong},
+     5,
+     // The console's grey text, a blank and the comment, is cut to 255 characters.
+     "ОШИБКА Ошибка открытия файла " + TooLong.substr(0, 255 - 23)},
     {"a failed read is a failure, not an end",
      {"input", "/proc/self/mem", "answer"},
      5,
@@ -88,6 +113,15 @@ void writeValidTest(const TempDir& dir) {
   dir.write("output", "1\n1 2 3\n");
   dir.write("answer", "1\n");
   std::filesystem::create_directory(dir.path("folder"));
+  std::filesystem::create_symlink("loop", dir.path("loop"));
+  // A socket stays in the folder once it is bound; the open that follows is refused.
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string socketPath = dir.path("socket");
+  socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+  int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  close(listener);
 }
 
 TEST(StartUp, OpeningTheFiles) {
@@ -130,6 +164,26 @@ TEST(StartUp, ReadOnlyFilesForAnUnprivilegedUser) {
   ProcessRun run = runProcess(checker, {"check", "input", "output", "answer"}, options);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardError, "ok  \r\n");
+}
+
+// Permissions bite only an unprivileged user: without read permission a file of any role cannot
+// be opened, and that is the judge's mistake, not the contestant's.
+TEST(StartUp, UnreadableFilesAreFailures) {
+  for (const char* name : {"input", "output", "answer"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    writeValidTest(dir);
+    std::string checker = dir.path("check");
+    std::filesystem::copy_file(CHECK_EXECUTABLE, checker);
+    chmod(dir.path(name).c_str(), 0);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.unprivileged = true;
+
+    ProcessRun run = runProcess(checker, {"check", "input", "output", "answer"}, options);
+    EXPECT_EQ(run.exitStatus, 5);
+    EXPECT_EQ(run.standardError, "ОШИБКА Ошибка открытия файла " + std::string(name) + " \r\n");
+  }
 }
 
 // Names are opened whole, never cut to the length that messages show.

@@ -130,6 +130,38 @@ TEST(Text, FromCStringStopsAtZeroOrCapacity) {
   }
 }
 
+// A name that is UTF-8 made only of characters code page 866 has becomes those characters; any
+// other keeps its bytes, whole. The cut counts the bytes shown.
+TEST(Text, FromNameShowsUtf8AsItsCharacters) {
+  std::string cyrillic;
+  for (int i = 0; i < 300; ++i) cyrillic += "в";
+  struct Case {
+    const char* label;
+    std::string name;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Cyrillic", "выход", bytesOf("выход"_cp866)},
+      {"the rest of the upper half", "Ёё╬░№∙·\u00A0", "\xF0\xF1\xCE\xB0\xFC\xF9\xFA\xFF"},
+      {"control characters are in the lower half", "a\x01\x1A\x7F", "a\x01\x1A\x7F"},
+      {"a control byte's glyph is no character", "☺", "\xE2\x98\xBA"},
+      {"one missing character keeps every byte", "выход☺", "выход☺"},
+      {"a character outside the code page", "ä", "\xC3\xA4"},
+      {"a stray continuation byte", "в\x80", "в\x80"},
+      {"a sequence cut short by the end", "в\xD0", "в\xD0"},
+      {"a sequence cut short by a character", "\xD0в", "\xD0в"},
+      {"an overlong form of two bytes", "\xC1\xBF", "\xC1\xBF"},
+      {"an overlong form of three bytes", "\xE0\x81\x81", "\xE0\x81\x81"},
+      {"an overlong form of four bytes", "\xF0\x80\x81\x81", "\xF0\x80\x81\x81"},
+      {"a cut after 255 converted bytes", cyrillic, std::string(255, '\xA2')},
+      {"a missing character past the cut", cyrillic + "☺", cyrillic.substr(0, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(bytesOf(Text::fromName(c.name.c_str())), c.shown);
+  }
+}
+
 TEST(Text, IntToTextWritesPlainDecimal) {
   struct Case {
     std::int32_t value;

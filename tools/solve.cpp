@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
     }
     text += '\n';
   }
-  platform::writeStandardOutput(text.data(), text.size());
+  if (!platform::writeStandardOutput(text.data(), text.size())) {
+    const char message[] = "standard output: cannot write\n";
+    platform::writeStandardError(message, sizeof message - 1);
+    platform::endProcess(1);
+  }
   platform::endProcess(0);
 }

@@ -35,10 +35,14 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
                       const RunOptions& options) {
   int out = anonymousFile();
   int err = anonymousFile();
-  int brokenPipe[2] = {-1, -1};
+  int errorPipe[2] = {-1, -1};
+  if (options.standardError == ErrorChannel::BrokenPipe ||
+      options.standardError == ErrorChannel::Pipe) {
+    if (pipe(errorPipe) != 0) throw std::runtime_error("pipe failed");
+  }
   if (options.standardError == ErrorChannel::BrokenPipe) {
-    if (pipe(brokenPipe) != 0) throw std::runtime_error("pipe failed");
-    close(brokenPipe[0]);  // nobody will ever read it
+    close(errorPipe[0]);  // nobody will ever read it
+    errorPipe[0] = -1;
   }
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -50,7 +54,8 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
   pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
-    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(121);
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
+      _exit(121);
     if (options.standardInput.empty()) {
       close(0);
     } else {
@@ -58,7 +63,21 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
       if (in < 0) _exit(122);
       dup2(in, 0);
     }
-    dup2(out, 1);
+    switch (options.standardOutput) {
+      case OutputChannel::Captured:
+        dup2(out, 1);
+        break;
+      case OutputChannel::Closed:
+        close(1);
+        break;
+      case OutputChannel::FullDevice: {
+        int full = open("/dev/full", O_WRONLY);
+        if (full < 0) _exit(118);
+        dup2(full, 1);
+        close(full);
+        break;
+      }
+    }
     switch (options.standardError) {
       case ErrorChannel::Captured:
         dup2(err, 2);
@@ -67,18 +86,27 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
         close(2);
         break;
       case ErrorChannel::BrokenPipe:
-        dup2(brokenPipe[1], 2);
+      case ErrorChannel::Pipe:
+        dup2(errorPipe[1], 2);
         break;
+    }
+    if (options.fileSizeLimit >= 0) {
+      rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit),
+                      static_cast<rlim_t>(options.fileSizeLimit)};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(119);
     }
     if (options.unprivileged && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(120);
     }
     signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
     execve(program.c_str(), args.data(), env.data());
     _exit(127);
   }
-  if (brokenPipe[1] >= 0) close(brokenPipe[1]);
+  if (errorPipe[1] >= 0) close(errorPipe[1]);
   if (options.whileRunning) options.whileRunning(child);
+  // Read to its end before waiting, so that no write of the program's can block on it.
+  std::string piped = errorPipe[0] >= 0 ? readAll(errorPipe[0]) : "";
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
@@ -87,7 +115,8 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
   if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   run.standardOutput = readAll(out);
-  run.standardError = readAll(err);
+  std::string captured = readAll(err);
+  run.standardError = options.standardError == ErrorChannel::Pipe ? piped : captured;
   return run;
 }
 

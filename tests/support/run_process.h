@@ -16,14 +16,21 @@ struct ProcessRun {
   long peakMemoryKiB = 0;  // the largest resident set the process reached
 };
 
-enum class ErrorChannel { Captured, Closed, BrokenPipe };
+// Pipe: read while the program runs; unlike a captured file, no file-size limit applies to it.
+enum class ErrorChannel { Captured, Closed, BrokenPipe, Pipe };
+
+// FullDevice: /dev/full, where every write fails.
+enum class OutputChannel { Captured, Closed, FullDevice };
 
 struct RunOptions {
+  OutputChannel standardOutput = OutputChannel::Captured;
   ErrorChannel standardError = ErrorChannel::Captured;
   // The file on standard input; empty to start the program with standard input closed.
   std::string standardInput = "/dev/null";
   // Runs as the unprivileged user 65534 when the tests run as root, so permissions bite.
   bool unprivileged = false;
+  // The largest size in bytes of a file the program writes (RLIMIT_FSIZE); negative: no limit.
+  long fileSizeLimit = -1;
   // Where the program starts; file names relative to it keep messages short. Empty: here.
   std::string workingDirectory;
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
