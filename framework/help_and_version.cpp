@@ -30,6 +30,8 @@ void answerHelpAndVersion(const char* help) {
     text = startedName() + " (pathcover) " CHECKER_VERSION "\n";
   else
     return;
-  platform::writeStandardOutput(text.data(), text.size());
-  platform::endProcess(0);
+  if (platform::writeStandardOutput(text.data(), text.size())) platform::endProcess(0);
+  const char failure[] = "standard output: cannot write\n";
+  platform::writeStandardError(failure, sizeof failure - 1);
+  platform::endProcess(1);
 }

@@ -3,5 +3,6 @@
 #pragma once
 
 // Ends the run with status 0 when `--help` or `--version` is the only argument: the help text,
-// or the program's name and version, on standard output. Returns otherwise.
+// or the program's name and version, on standard output (status 1 when it cannot be written).
+// Returns otherwise.
 void answerHelpAndVersion(const char* help);

@@ -73,4 +73,14 @@ TEST(HelpAndVersion, NotAnsweredBesideOtherArgumentsNorByTheChecker) {
   }
 }
 
+TEST(HelpAndVersion, AnAnswerThatCannotBeWrittenIsNoSuccess) {
+  for (OutputChannel channel : {OutputChannel::FullDevice, OutputChannel::Closed}) {
+    RunOptions options;
+    options.standardOutput = channel;
+    ProcessRun run = runProcess(programPath("check-ejudge"), {"check-ejudge", "--help"}, options);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "standard output: cannot write\n");
+  }
+}
+
 }  // namespace
