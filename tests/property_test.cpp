@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/graph_families.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -420,111 +421,13 @@ TEST(SolveProperty, ItsCountIsTheLeastCoverFoundHere) {
   });
 }
 
-// Graphs with a known least cover, built the way hard tests are: the symmetric ones make a
-// search over cycles branch without end, and some need the exact search over vertex subsets.
-struct Family {
-  std::string label;
-  int n;
-  std::vector<std::pair<int, int>> edges;
-  int optimum;
-};
-
-void addClique(Family& f, int first, int size) {
-  for (int a = first; a < first + size; ++a)
-    for (int b = first; b < first + size; ++b)
-      if (a != b) f.edges.emplace_back(a, b);
-}
-
-// "K" + number(k) trips a false warning of GCC 12 (-Wrestrict) once inlined here.
-std::string clique(int k) {
-  std::string name = "K";
-  return name.append(number(k));
-}
-
-std::vector<Family> families() {
-  std::vector<Family> all;
-  // A complete graph has a path through all its vertices; isolated vertices are paths alone.
-  for (int k = 1; k <= 25; ++k) {
-    Family f{clique(k), k, {}, 1};
-    addClique(f, 1, k);
-    all.push_back(f);
-    if (k == 25) continue;
-    Family isolated{clique(k) + " and isolated vertices", 25, f.edges, 1 + 25 - k};
-    all.push_back(isolated);
-  }
-  // Blocks of s vertices from vertex 1, what is left over isolated: one path a block.
-  for (int s = 2; s <= 12; ++s) {
-    Family cliques{"disjoint " + clique(s), 25, {}, 25 / s + 25 % s};
-    Family cycles{"disjoint cycles of " + number(s), 25, {}, 25 / s + 25 % s};
-    // Each block's last vertex has an edge to the next block's first: one path for the chain.
-    Family chain{clique(s) + " chained by one edge", 25, {}, 1 + 25 % s};
-    for (int first = 1; first + s - 1 <= 25; first += s) {
-      addClique(cliques, first, s);
-      addClique(chain, first, s);
-      if (first + 2 * s - 1 <= 25) chain.edges.emplace_back(first + s - 1, first + s);
-      for (int i = 0; i < s; ++i) cycles.edges.emplace_back(first + i, first + (i + 1) % s);
-    }
-    all.push_back(cliques);
-    if (s <= 6) all.push_back(cycles);
-    all.push_back(chain);
-  }
-  for (int a = 1; a <= 24; ++a) {
-    Family f{clique(a) + " and " + clique(25 - a) + " joined by one edge", 25, {}, 1};
-    addClique(f, 1, a);
-    addClique(f, a + 1, 25 - a);
-    f.edges.emplace_back(a, a + 1);
-    all.push_back(f);
-  }
-  // Each sink ends a path.
-  Family sinks{"K12 feeding 13 sinks", 25, {}, 13};
-  addClique(sinks, 1, 12);
-  for (int a = 1; a <= 12; ++a)
-    for (int b = 13; b <= 25; ++b) sinks.edges.emplace_back(a, b);
-  all.push_back(sinks);
-  Family chained{"five K5 chained one way", 25, {}, 1};
-  for (int block = 0; block < 5; ++block) {
-    addClique(chained, 1 + 5 * block, 5);
-    for (int a = 0; block < 4 && a < 5; ++a)
-      for (int b = 0; b < 5; ++b) chained.edges.emplace_back(1 + 5 * block + a, 6 + 5 * block + b);
-  }
-  all.push_back(chained);
-  // A star's centre joins at most two leaves, one with each edge direction.
-  Family out{"a star outwards", 25, {}, 24}, in{"a star inwards", 25, {}, 24};
-  Family both{"a star both ways", 25, {}, 23};
-  Family path{"a path both ways", 25, {}, 1}, tournament{"a transitive tournament", 25, {}, 1};
-  for (int v = 2; v <= 25; ++v) {
-    out.edges.emplace_back(1, v);
-    in.edges.emplace_back(v, 1);
-    both.edges.insert(both.edges.end(), {{1, v}, {v, 1}});
-    path.edges.insert(path.edges.end(), {{v - 1, v}, {v, v - 1}});
-    for (int u = 1; u < v; ++u) tournament.edges.emplace_back(u, v);
-  }
-  all.insert(all.end(), {out, in, both, path, tournament});
-  // Three K8 that vertex 1 enters at their first vertex and leaves from their last: one path
-  // can pass through the hub from one clique into another, never a third. Every bound above
-  // says one path, so the exact search over vertex subsets decides.
-  Family hub{"a hub between three K8", 25, {}, 2};
-  for (int first = 2; first <= 18; first += 8) {
-    addClique(hub, first, 8);
-    hub.edges.insert(hub.edges.end(), {{1, first}, {first + 7, 1}});
-  }
-  all.push_back(hub);
-  return all;
-}
-
 TEST(SolveProperty, EveryFamilyGetsItsKnownOptimumAndACoverTheCheckerAccepts) {
-  for (const Family& f : families()) {
+  for (const GraphFamily& f : graphFamilies()) {
     SCOPED_TRACE(f.label);
-    // As listed, and again with every edge twice and a loop at every vertex, which change
-    // nothing.
     for (bool noise : {false, true}) {
       SCOPED_TRACE(noise ? "with repeated edges and loops" : "as listed");
-      std::string input = number(f.n) + "\n";
-      for (auto [a, b] : f.edges) input += number(a) + " " + number(b) + "\n";
-      for (int v = 1; noise && v <= f.n; ++v) input += number(v) + " " + number(v) + "\n";
-      for (auto [a, b] : f.edges) input += noise ? number(a) + " " + number(b) + "\n" : "";
       TempDir dir;
-      dir.write("input", input);
+      dir.write("input", inputOf(f, noise));
       ProcessRun counted = runSolve(dir, "--count");
       EXPECT_EQ(counted.exitStatus, 0);
       EXPECT_EQ(counted.standardOutput, number(f.optimum) + "\n");
