@@ -15,25 +15,6 @@ int matchingBound(const Digraph& graph) {
   return std::max(1, graph.size - maximumMatching(graph, order, next));
 }
 
-// The vertices of `members` as a graph of their own.
-Digraph induced(const Digraph& graph, std::uint32_t members) {
-  int local[MaxDigraphSize] = {};
-  int vertexOf[MaxDigraphSize];
-  Digraph piece;
-  for (std::uint32_t rest = members; rest != 0; rest &= rest - 1) {
-    vertexOf[piece.size] = __builtin_ctz(rest);
-    local[vertexOf[piece.size]] = piece.size;
-    ++piece.size;
-  }
-  for (int i = 0; i < piece.size; ++i)
-    for (std::uint32_t next = graph.out[vertexOf[i]] & members; next != 0; next &= next - 1) {
-      int j = local[__builtin_ctz(next)];
-      piece.out[i] |= 1u << j;
-      piece.in[j] |= 1u << i;
-    }
-  return piece;
-}
-
 // A heaviest antichain weighs the total weight minus a largest set of links from a unit of one
 // piece's weight to a unit of a later piece's (weighted Dilworth: chains through the order of
 // the pieces, each piece on as many as it weighs). The units are at most n: a graph again.
@@ -60,7 +41,8 @@ int antichainBound(const Digraph& graph) {
       if ((reach[v] >> w & 1) && (reach[w] >> v & 1)) piece |= 1u << w;
     for (std::uint32_t rest = piece; rest != 0; rest &= rest - 1)
       pieceOf[__builtin_ctz(rest)] = piece;
-    for (int weight = matchingBound(induced(graph, piece)); weight > 0; --weight)
+    int vertexOf[MaxDigraphSize];
+    for (int weight = matchingBound(induced(graph, piece, vertexOf)); weight > 0; --weight)
       unitPiece[units++] = v;
   }
   Digraph links;

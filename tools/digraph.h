@@ -15,3 +15,7 @@ struct Digraph {
 
 // Paths as their vertices in order.
 using Paths = std::vector<std::vector<int>>;
+
+// The vertices of `members` as a graph of their own, numbered 0.. in their order; vertexOf
+// receives each one's number in `graph`.
+Digraph induced(const Digraph& graph, std::uint32_t members, int* vertexOf);

@@ -10,13 +10,12 @@
 
 namespace {
 
-// The graph with vertices numbered from 0, where a vertex stands for a chain of the input's
-// vertices joined by forced edges: its predecessors are the first one's, its successors the
-// last one's.
+// The graph with vertices numbered from 0, where an alive vertex stands for a chain of the
+// input's vertices joined by forced edges: its predecessors are the first one's, its successors
+// the last one's.
 struct ChainGraph {
+  Digraph graph;
   std::uint32_t alive = 0;
-  std::uint32_t out[MaxDigraphSize] = {};
-  std::uint32_t in[MaxDigraphSize] = {};
   std::vector<int> chain[MaxDigraphSize];
 };
 
@@ -24,15 +23,16 @@ struct ChainGraph {
 // A cover that does not ends a path at v and starts one at w; were they two paths, they would
 // join into one, so they are one path w ... v, and cutting the cycle that v -> w closes just
 // after w gives a path with v -> w and the same vertices.
-void mergeForcedEdges(ChainGraph& g) {
+void mergeForcedEdges(ChainGraph& chains) {
+  Digraph& g = chains.graph;
   for (bool merged = true; merged;) {
     merged = false;
-    for (std::uint32_t rest = g.alive; rest != 0; rest &= rest - 1) {
+    for (std::uint32_t rest = chains.alive; rest != 0; rest &= rest - 1) {
       int v = __builtin_ctz(rest);
-      if (!(g.alive >> v & 1) || __builtin_popcount(g.out[v]) != 1) continue;
+      if (!(chains.alive >> v & 1) || __builtin_popcount(g.out[v]) != 1) continue;
       int w = __builtin_ctz(g.out[v]);
       if (g.in[w] != 1u << v) continue;
-      g.chain[v].insert(g.chain[v].end(), g.chain[w].begin(), g.chain[w].end());
+      chains.chain[v].insert(chains.chain[v].end(), chains.chain[w].begin(), chains.chain[w].end());
       // An edge from w back to v would be a loop of the chain; no path can use it.
       g.out[v] = g.out[w] & ~(1u << v);
       g.in[v] &= ~(1u << w);
@@ -40,14 +40,14 @@ void mergeForcedEdges(ChainGraph& g) {
         int x = __builtin_ctz(next);
         g.in[x] = (g.in[x] & ~(1u << w)) | 1u << v;
       }
-      g.alive &= ~(1u << w);
+      chains.alive &= ~(1u << w);
       merged = true;
     }
   }
 }
 
 // The alive vertices that edges in either direction connect to `start`.
-std::uint32_t componentOf(const ChainGraph& g, int start) {
+std::uint32_t componentOf(const Digraph& g, int start) {
   std::uint32_t reached = 1u << start, grown = 0;
   while (grown != reached) {
     std::uint32_t fresh = reached & ~grown;
@@ -60,44 +60,28 @@ std::uint32_t componentOf(const ChainGraph& g, int start) {
   return reached;
 }
 
-// The component's vertices as 0..m-1, in the same order.
-Digraph pieceOf(const ChainGraph& g, std::uint32_t members, int* vertexOf) {
-  int local[MaxDigraphSize] = {};
-  Digraph piece;
-  for (std::uint32_t rest = members; rest != 0; rest &= rest - 1) {
-    int v = __builtin_ctz(rest);
-    vertexOf[piece.size] = v;
-    local[v] = piece.size++;
-  }
-  for (int i = 0; i < piece.size; ++i)
-    for (std::uint32_t next = g.out[vertexOf[i]]; next != 0; next &= next - 1) {
-      int j = local[__builtin_ctz(next)];
-      piece.out[i] |= 1u << j;
-      piece.in[j] |= 1u << i;
-    }
-  return piece;
-}
-
 }  // namespace
 
 PathCover minimumPathCover(int n, const std::uint32_t* out) {
-  ChainGraph g;
+  ChainGraph chains;
+  Digraph& g = chains.graph;
+  g.size = n;
   for (int v = 0; v < n; ++v) {
     g.out[v] = (out[v + 1] >> 1) & ~(1u << v) & ((1u << n) - 1);
-    g.chain[v] = {v + 1};
+    chains.chain[v] = {v + 1};
   }
   for (int v = 0; v < n; ++v)
     for (std::uint32_t next = g.out[v]; next != 0; next &= next - 1)
       g.in[__builtin_ctz(next)] |= 1u << v;
-  g.alive = (1u << n) - 1;
-  mergeForcedEdges(g);
+  chains.alive = (1u << n) - 1;
+  mergeForcedEdges(chains);
 
   PathCover cover;
-  for (std::uint32_t left = g.alive; left != 0;) {
+  for (std::uint32_t left = chains.alive; left != 0;) {
     std::uint32_t members = componentOf(g, __builtin_ctz(left));
     left &= ~members;
     int vertexOf[MaxDigraphSize];
-    Digraph piece = pieceOf(g, members, vertexOf);
+    Digraph piece = induced(g, members, vertexOf);
     int bound = coverLowerBound(piece);
     Paths paths = joinedCover(piece, bound);
     if (static_cast<int>(paths.size()) > bound && !cycleSearch(piece, paths))
@@ -105,7 +89,7 @@ PathCover minimumPathCover(int n, const std::uint32_t* out) {
     for (const std::vector<int>& path : paths) {
       cover.paths.emplace_back();
       for (int i : path) {
-        const std::vector<int>& chain = g.chain[vertexOf[i]];
+        const std::vector<int>& chain = chains.chain[vertexOf[i]];
         cover.paths.back().insert(cover.paths.back().end(), chain.begin(), chain.end());
       }
     }
