@@ -144,6 +144,9 @@ const ToolCase ValidateCases[] = {
     {"a folder as the input", "", "", "validate .", 1, "", ".: cannot open: not a readable file\n"},
     {"a missing answer", "3\n1 2\n2 3\n", "", "validate input missing", 1, "",
      "missing: cannot open: no such file\n"},
+    // It opens, but reading its first byte fails (the process's own memory at address 0).
+    {"a file that cannot be read", "", "", "validate /proc/self/mem", 1, "",
+     "/proc/self/mem:1:1: the file cannot be read from here on\n"},
     {"the input on standard input", "3\n1 2\n2 4\n", "", "validate - < input", 1, "",
      "<standard input>:3:3: vertex 4 is not in 1..n\n"},
     {"the input through a pipe", "3\n1 2\n2 3\n", "1\n", "cat input | validate - answer", 0, "",
