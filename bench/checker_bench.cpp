@@ -2,7 +2,9 @@
 // that do the least work on the same data: start-up against /bin/true, the blank scan behind
 // the final test for extra output against `wc -l`, and token reading against `wc -w`. Runs
 // alternate A B A B and each figure is the median of the paired ratios, so a drift in the
-// machine's speed touches both sides alike. It makes its own data in a temporary folder.
+// machine's speed touches both sides alike. Then the solver's slowest graph and largest peak
+// memory over the families of hard tests and over random graphs of every density. It makes its
+// own data in a temporary folder.
 //
 // checker_bench [--quick] [--size MiB] [--runs N]
 #include <fcntl.h>
@@ -19,8 +21,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tests/support/graph_families.h"
 
 namespace {
 
@@ -145,17 +151,42 @@ void row(const char* target, const char* goal, const std::string& size, const Co
          c.checkerSeconds, c.otherSeconds, c.ratio, c.checkerPeakMiB);
 }
 
+// Graphs as inputs for the solver, each with a name.
+using Inputs = std::vector<std::pair<std::string, std::string>>;
+
+// The solver's slowest input (the median of `runs` runs each: a run only gains from noise) and
+// its largest peak memory.
+void solveRow(const char* target, const std::string& solver, const Inputs& inputs, int runs) {
+  double slowest = -1, peak = 0;
+  std::string slowestName;
+  for (const auto& [name, path] : inputs) {
+    peak = std::max(peak, peakMiBOf({solver, path, "--count"}));
+    std::vector<double> seconds;
+    for (int i = 0; i < runs; ++i) seconds.push_back(secondsOf({solver, path, "--count"}));
+    if (median(seconds) > slowest) {
+      slowest = median(seconds);
+      slowestName = name;
+    }
+  }
+  printf("| %-28s | %-6s | %6zu | %8.4f s | %-32s | %8.1f |\n", target, "<= 1 s", inputs.size(),
+         slowest, slowestName.c_str(), peak);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::size_t mebibytes = 1024;
   int pairs = 5;
   int startPairs = 1000;
+  int solveRuns = 3;
+  int randomPerDensity = 5;
   for (int i = 1; i < argc; ++i) {
     if (strcmp(argv[i], "--quick") == 0) {
       mebibytes = 16;
       pairs = 3;
       startPairs = 50;
+      solveRuns = 1;
+      randomPerDensity = 1;
     } else if (strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
       mebibytes = std::strtoul(argv[++i], nullptr, 10);
     } else if (strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
@@ -166,6 +197,7 @@ int main(int argc, char** argv) {
     }
   }
   const std::string checker = std::filesystem::path(argv[0]).parent_path() / "check";
+  const std::string solver = std::filesystem::path(argv[0]).parent_path() / "solve";
   char folderName[] = "/tmp/checker-bench-XXXXXX";
   if (mkdtemp(folderName) == nullptr) return 1;
   const std::string dir = folderName;
@@ -219,5 +251,35 @@ int main(int argc, char** argv) {
   row("token reading vs wc -w", "<= 0.8", fileSize(path("edges")),
       compare({checker, path("edges"), path("none"), path("none")},
               {"/usr/bin/wc", "-w", path("edges")}, pairs));
+
+  Inputs families, subsetSearch, random;
+  std::vector<GraphFamily> all = graphFamilies();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    std::string file = path("family-") + std::to_string(i);
+    DataFile(file).write(inputOf(all[i], false));
+    (all[i].forSubsetSearch ? subsetSearch : families).emplace_back(all[i].label, file);
+  }
+  std::mt19937 rng(25);
+  for (int percent = 2; percent <= 90; ++percent)
+    for (int i = 0; i < randomPerDensity; ++i) {
+      std::bernoulli_distribution edge(percent / 100.0);
+      std::string text = "25\n";
+      for (int a = 1; a <= 25; ++a)
+        for (int b = 1; b <= 25; ++b)
+          if (edge(rng)) text += std::to_string(a) + " " + std::to_string(b) + "\n";
+      std::string file = path("random-") + std::to_string(random.size());
+      DataFile(file).write(text);
+      char name[40];
+      snprintf(name, sizeof name, "density %.2f, graph %d", percent / 100.0, i + 1);
+      random.emplace_back(name, file);
+    }
+  printf("\n| %-28s | %-6s | %6s | %10s | %-32s | %8s |\n", "solve on", "goal", "graphs", "slowest",
+         "slowest graph", "peak MiB");
+  printf("|%s|%s|%s|%s|%s|%s|\n", std::string(30, '-').c_str(), std::string(8, '-').c_str(),
+         std::string(8, '-').c_str(), std::string(12, '-').c_str(), std::string(34, '-').c_str(),
+         std::string(10, '-').c_str());
+  solveRow("families of hard tests", solver, families, solveRuns);
+  solveRow("the exact subset search", solver, subsetSearch, solveRuns);
+  solveRow("random graphs, 25 vertices", solver, random, solveRuns);
   std::filesystem::remove_all(dir);
 }

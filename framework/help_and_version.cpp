@@ -31,7 +31,7 @@ void answerHelpAndVersion(const char* help) {
   else
     return;
   if (platform::writeStandardOutput(text.data(), text.size())) platform::endProcess(0);
-  const char failure[] = "standard output: cannot write\n";
+  const char failure[] = "<standard output>: cannot write\n";
   platform::writeStandardError(failure, sizeof failure - 1);
   platform::endProcess(1);
 }

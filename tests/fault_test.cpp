@@ -25,7 +25,7 @@ const std::string Cover = "1\n1 2 3\n";
 const std::string ResultFailure = "ОШИБКА Невозможно создать файл с результатом проверки ";
 const std::string OutcomeFailure =
     "ОШИБКА: Невозможно создать файл с результатом проверки <стандартный вывод>\n";
-const std::string SolveFailure = "standard output: cannot write\n";
+const std::string SolveFailure = "<standard output>: cannot write\n";
 
 struct FaultCase {
   const char* label;

@@ -9,17 +9,22 @@
 
 namespace {
 
-const char* const Programs[] = {"check-kattis", "check-cms", "check-ejudge", "check-polygon"};
+const char* const Programs[] = {"check-kattis",  "check-cms", "check-ejudge",
+                                "check-polygon", "solve",     "validate"};
 
 std::string programPath(const std::string& name) {
   return std::string(PROGRAMS_DIR) + "/" + name;
 }
 
+// check-kattis is installed as pathcover-kattis, solve as pathcover-solve.
+std::string installedPath(const std::string& name) {
+  std::string tail = name.rfind("check-", 0) == 0 ? name.substr(6) : name;
+  return "/usr/bin/pathcover-" + tail;
+}
+
 TEST(HelpAndVersion, AnsweredAloneUnderTheStartedName) {
   for (const char* program : Programs) {
-    // Installed, the same file is called pathcover-kattis and so on.
-    for (std::string started :
-         {std::string(program), "/usr/bin/pathcover-" + std::string(program + 6)}) {
+    for (std::string started : {std::string(program), installedPath(program)}) {
       SCOPED_TRACE(started);
       std::string shown = started.substr(started.rfind('/') + 1);
       ProcessRun help = runProcess(programPath(program), {started, "--help"});
@@ -79,7 +84,7 @@ TEST(HelpAndVersion, AnAnswerThatCannotBeWrittenIsNoSuccess) {
     options.standardOutput = channel;
     ProcessRun run = runProcess(programPath("check-ejudge"), {"check-ejudge", "--help"}, options);
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.standardError, "standard output: cannot write\n");
+    EXPECT_EQ(run.standardError, "<standard output>: cannot write\n");
   }
 }
 

@@ -1,13 +1,21 @@
-// The solver against brute force: every graph on up to four vertices and random graphs on up to
-// eight, each cover it returns checked for being one (every vertex once, every step an edge).
+// The solver and each of its parts against brute force: every graph on up to four vertices and
+// random graphs on up to eight. Every cover returned is checked for being one (every vertex
+// once, every step an edge); the bound must never pass the optimum, the joined paths never fall
+// below it, and the two exact searches must meet it.
 #include "tools/min_path_cover.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <vector>
+
+#include "tools/cover_bound.h"
+#include "tools/cycle_search.h"
+#include "tools/path_joining.h"
+#include "tools/subset_cover.h"
 
 namespace {
 
@@ -26,22 +34,59 @@ int bruteForceMinimum(int n, const std::uint32_t* out) {
   return n == 0 ? 0 : best;
 }
 
-void expectOptimalCover(int n, const std::uint32_t* out) {
-  PathCover cover = minimumPathCover(n, out);
-  EXPECT_EQ(static_cast<int>(cover.paths.size()), bruteForceMinimum(n, out));
-  std::vector<int> seen(n + 1, 0);
-  for (const std::vector<int>& path : cover.paths) {
+// Checks that the paths, over vertices first..first+n-1, cover each vertex once along edges.
+void expectCover(int n, const std::vector<std::vector<int>>& paths, int first,
+                 const std::function<bool(int, int)>& edge) {
+  std::vector<int> seen(n, 0);
+  for (const std::vector<int>& path : paths) {
     ASSERT_FALSE(path.empty());
     for (std::size_t i = 0; i < path.size(); ++i) {
-      ASSERT_GE(path[i], 1);
-      ASSERT_LE(path[i], n);
-      ++seen[path[i]];
+      ASSERT_GE(path[i], first);
+      ASSERT_LT(path[i], first + n);
+      ++seen[path[i] - first];
       if (i > 0) {
-        EXPECT_TRUE(out[path[i - 1]] >> path[i] & 1) << path[i - 1] << "->" << path[i];
+        EXPECT_TRUE(edge(path[i - 1], path[i])) << path[i - 1] << "->" << path[i];
       }
     }
   }
-  for (int v = 1; v <= n; ++v) EXPECT_EQ(seen[v], 1) << "vertex " << v;
+  for (int v = 0; v < n; ++v) EXPECT_EQ(seen[v], 1) << "vertex " << v + first;
+}
+
+// The parts take vertices from 0 and no loops.
+Digraph digraphOf(int n, const std::uint32_t* out) {
+  Digraph graph;
+  graph.size = n;
+  for (int from = 0; from < n; ++from)
+    for (int to = 0; to < n; ++to)
+      if (from != to && (out[from + 1] >> (to + 1) & 1)) {
+        graph.out[from] |= 1u << to;
+        graph.in[to] |= 1u << from;
+      }
+  return graph;
+}
+
+void expectOptimalEverywhere(int n, const std::uint32_t* out) {
+  int optimum = bruteForceMinimum(n, out);
+  auto edge = [&](int from, int to) { return (out[from] >> to & 1) != 0; };
+  PathCover cover = minimumPathCover(n, out);
+  EXPECT_EQ(static_cast<int>(cover.paths.size()), optimum);
+  expectCover(n, cover.paths, 1, edge);
+  EXPECT_TRUE(std::is_sorted(cover.paths.begin(), cover.paths.end()));
+
+  Digraph graph = digraphOf(n, out);
+  auto localEdge = [&](int from, int to) { return (graph.out[from] >> to & 1) != 0; };
+  int bound = coverLowerBound(graph);
+  EXPECT_LE(bound, optimum);
+  Paths joined = joinedCover(graph, bound);
+  EXPECT_GE(static_cast<int>(joined.size()), optimum);
+  expectCover(n, joined, 0, localEdge);
+  Paths searched = joined;
+  EXPECT_TRUE(cycleSearch(graph, searched));
+  EXPECT_EQ(static_cast<int>(searched.size()), optimum);
+  expectCover(n, searched, 0, localEdge);
+  Paths subsets = subsetCover(graph);
+  EXPECT_EQ(static_cast<int>(subsets.size()), optimum);
+  expectCover(n, subsets, 0, localEdge);
 }
 
 TEST(MinimumPathCover, EveryGraphOnUpToFourVertices) {
@@ -54,7 +99,7 @@ TEST(MinimumPathCover, EveryGraphOnUpToFourVertices) {
         for (int to = 1; to <= n; ++to)
           if (from != to && (edges >> bit++ & 1)) out[from] |= 1u << to;
       SCOPED_TRACE("n=" + std::to_string(n) + " edges=" + std::to_string(edges));
-      expectOptimalCover(n, out);
+      expectOptimalEverywhere(n, out);
     }
   }
 }
@@ -70,7 +115,7 @@ TEST(MinimumPathCover, RandomGraphsOnUpToEightVertices) {
         // Self-loops too: no path can use one.
         if (std::uniform_real_distribution<>(0, 1)(random) < density) out[from] |= 1u << to;
     SCOPED_TRACE("trial " + std::to_string(trial));
-    expectOptimalCover(n, out);
+    expectOptimalEverywhere(n, out);
   }
 }
 

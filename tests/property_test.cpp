@@ -1,6 +1,8 @@
-// Random graphs against the real program: a minimum path cover found here on its own, the verdict
-// on it for the right, a larger and a smaller jury's count, and the verdict on broken copies of
-// it, each expected verdict worked out by reading the output the way the rules do.
+// Random graphs against the real programs: a minimum path cover found here on its own, the
+// verdict on it for the right, a larger and a smaller jury's count, and the verdict on broken
+// copies of it, each expected verdict worked out by reading the output the way the rules do;
+// and the solver on the same graphs and on structured families of known optimum, its covers
+// judged by the checker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/graph_families.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -401,6 +404,39 @@ TEST(PathCoverProperty, ABrokenCoverIsRejectedAtItsFirstFault) {
   for (std::size_t c = 0; c < std::size(cases); ++c) {
     SCOPED_TRACE(cases[c].label);
     EXPECT_GE(applied[c], 60);
+  }
+}
+
+ProcessRun runSolve(const TempDir& dir, const char* option = nullptr) {
+  std::vector<std::string> argv = {"solve", dir.path("input")};
+  if (option != nullptr) argv.push_back(option);
+  return runProcess(std::string(PROGRAMS_DIR) + "/solve", argv);
+}
+
+TEST(SolveProperty, ItsCountIsTheLeastCoverFoundHere) {
+  forEachCoveredGraph(13, [&](const Graph&, const TempDir& dir, const Cover& cover, std::mt19937&) {
+    ProcessRun run = runSolve(dir, "--count");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, number(static_cast<int>(cover.size())) + "\n");
+  });
+}
+
+TEST(SolveProperty, EveryFamilyGetsItsKnownOptimumAndACoverTheCheckerAccepts) {
+  for (const GraphFamily& f : graphFamilies()) {
+    SCOPED_TRACE(f.label);
+    for (bool noise : {false, true}) {
+      SCOPED_TRACE(noise ? "with repeated edges and loops" : "as listed");
+      TempDir dir;
+      dir.write("input", inputOf(f, noise));
+      ProcessRun counted = runSolve(dir, "--count");
+      EXPECT_EQ(counted.exitStatus, 0);
+      EXPECT_EQ(counted.standardOutput, number(f.optimum) + "\n");
+      ProcessRun solved = runSolve(dir);
+      EXPECT_EQ(solved.exitStatus, 0);
+      ProcessRun checked = runCheck(dir, solved.standardOutput, f.optimum);
+      EXPECT_EQ(checked.exitStatus, 0);
+      EXPECT_EQ(checked.standardError, "ok  \r\n");
+    }
   }
 }
 

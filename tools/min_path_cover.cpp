@@ -2,162 +2,98 @@
 
 #include <algorithm>
 
+#include "tools/cover_bound.h"
+#include "tools/cycle_search.h"
+#include "tools/digraph.h"
+#include "tools/path_joining.h"
+#include "tools/subset_cover.h"
+
 namespace {
 
-constexpr int MaxVertices = 26;
-
-// Successors as a partial assignment: next[v] is the vertex after v on its path, or 0.
-struct Successors {
-  int next[MaxVertices] = {};
-  int size = 0;
+// The graph with vertices numbered from 0, where an alive vertex stands for a chain of the
+// input's vertices joined by forced edges: its predecessors are the first one's, its successors
+// the last one's.
+struct ChainGraph {
+  Digraph graph;
+  std::uint32_t alive = 0;
+  std::vector<int> chain[MaxDigraphSize];
 };
 
-class Search {
- public:
-  Search(int n, const std::uint32_t* out) : n_(n) {
-    for (int v = 1; v <= n; ++v) allowed_[v] = out[v] & ~(1u << v) & allVertices();
-  }
-
-  PathCover run() {
-    best_ = greedyForest();
-    explore();
-    return pathsOf(best_);
-  }
-
- private:
-  std::uint32_t allVertices() const { return ((1u << (n_ + 1)) - 1) & ~1u; }
-
-  // A maximum matching along the allowed edges, with the forced edges in it.
-  Successors matching() const {
-    Successors m;
-    int previous[MaxVertices] = {};
-    for (int v = 1; v <= n_; ++v)
-      if (forced_[v] != 0) {
-        m.next[v] = forced_[v];
-        previous[forced_[v]] = v;
-        ++m.size;
+// Where v's only successor is w and w's only predecessor is v, some optimal cover takes v -> w.
+// A cover that does not ends a path at v and starts one at w; were they two paths, they would
+// join into one, so they are one path w ... v, and cutting the cycle that v -> w closes just
+// after w gives a path with v -> w and the same vertices.
+void mergeForcedEdges(ChainGraph& chains) {
+  Digraph& g = chains.graph;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::uint32_t rest = chains.alive; rest != 0; rest &= rest - 1) {
+      int v = __builtin_ctz(rest);
+      if (!(chains.alive >> v & 1) || __builtin_popcount(g.out[v]) != 1) continue;
+      int w = __builtin_ctz(g.out[v]);
+      if (g.in[w] != 1u << v) continue;
+      chains.chain[v].insert(chains.chain[v].end(), chains.chain[w].begin(), chains.chain[w].end());
+      // An edge from w back to v would be a loop of the chain; no path can use it.
+      g.out[v] = g.out[w] & ~(1u << v);
+      g.in[v] &= ~(1u << w);
+      for (std::uint32_t next = g.out[v]; next != 0; next &= next - 1) {
+        int x = __builtin_ctz(next);
+        g.in[x] = (g.in[x] & ~(1u << w)) | 1u << v;
       }
-    for (int v = 1; v <= n_; ++v) {
-      if (m.next[v] != 0) continue;
-      std::uint32_t seen = 0;
-      if (augment(v, m, previous, seen)) ++m.size;
+      chains.alive &= ~(1u << w);
+      merged = true;
     }
-    return m;
   }
+}
 
-  bool augment(int v, Successors& m, int* previous, std::uint32_t& seen) const {
-    for (std::uint32_t options = allowed_[v] & ~seen; options != 0; options &= options - 1) {
-      int w = __builtin_ctz(options);
-      seen |= 1u << w;
-      int owner = previous[w];
-      if (owner != 0 && forced_[owner] == w) continue;
-      if (owner == 0 || augment(owner, m, previous, seen)) {
-        m.next[v] = w;
-        previous[w] = v;
-        return true;
-      }
+// The alive vertices that edges in either direction connect to `start`.
+std::uint32_t componentOf(const Digraph& g, int start) {
+  std::uint32_t reached = 1u << start, grown = 0;
+  while (grown != reached) {
+    std::uint32_t fresh = reached & ~grown;
+    grown = reached;
+    for (; fresh != 0; fresh &= fresh - 1) {
+      int v = __builtin_ctz(fresh);
+      reached |= g.out[v] | g.in[v];
     }
-    return false;
   }
-
-  // The vertices of a cycle of the assignment, in order, or nothing.
-  std::vector<int> cycleOf(const Successors& m) const {
-    int state[MaxVertices] = {};  // 0 unseen, 1 on the walk from the current start, 2 done
-    for (int start = 1; start <= n_; ++start) {
-      int v = start;
-      while (v != 0 && state[v] == 0) {
-        state[v] = 1;
-        v = m.next[v];
-      }
-      if (v != 0 && state[v] == 1) {
-        std::vector<int> cycle = {v};
-        for (int w = m.next[v]; w != v; w = m.next[w]) cycle.push_back(w);
-        return cycle;
-      }
-      for (v = start; v != 0 && state[v] == 1; v = m.next[v]) state[v] = 2;
-    }
-    return {};
-  }
-
-  // Any path cover has at least one path, so at most n - 1 edges.
-  int bound(const Successors& m) const { return std::min(m.size, n_ - 1); }
-
-  void explore() {
-    Successors m = matching();
-    if (bound(m) <= best_.size) return;
-    std::vector<int> cycle = cycleOf(m);
-    if (cycle.empty()) {
-      best_ = m;
-      return;
-    }
-    // One edge of the cycle must go. Branch i drops the i-th free edge and keeps the ones
-    // before it, so that no cover is looked at twice.
-    std::vector<int> keptHere;
-    for (std::size_t i = 0; i < cycle.size(); ++i) {
-      int from = cycle[i];
-      int to = cycle[(i + 1) % cycle.size()];
-      if (forced_[from] == to) continue;
-      allowed_[from] &= ~(1u << to);
-      explore();
-      allowed_[from] |= 1u << to;
-      forced_[from] = to;
-      keptHere.push_back(from);
-    }
-    for (int from : keptHere) forced_[from] = 0;
-  }
-
-  // A good first answer: the matching with each cycle broken, then paths joined end to start
-  // wherever an edge allows.
-  Successors greedyForest() const {
-    Successors m = matching();
-    for (std::vector<int> cycle = cycleOf(m); !cycle.empty(); cycle = cycleOf(m)) {
-      m.next[cycle.back()] = 0;
-      --m.size;
-    }
-    bool joined = true;
-    while (joined) {
-      joined = false;
-      int previous[MaxVertices] = {};
-      for (int v = 1; v <= n_; ++v)
-        if (m.next[v] != 0) previous[m.next[v]] = v;
-      for (int end = 1; end <= n_ && !joined; ++end) {
-        if (m.next[end] != 0) continue;
-        int start = end;
-        while (previous[start] != 0) start = previous[start];
-        for (int head = 1; head <= n_; ++head) {
-          if (previous[head] != 0 || head == start || !(allowed_[end] >> head & 1)) continue;
-          m.next[end] = head;
-          ++m.size;
-          joined = true;
-          break;
-        }
-      }
-    }
-    return m;
-  }
-
-  PathCover pathsOf(const Successors& m) const {
-    bool hasPrevious[MaxVertices] = {};
-    for (int v = 1; v <= n_; ++v)
-      if (m.next[v] != 0) hasPrevious[m.next[v]] = true;
-    PathCover cover;
-    for (int v = 1; v <= n_; ++v) {
-      if (hasPrevious[v]) continue;
-      cover.paths.emplace_back();
-      for (int w = v; w != 0; w = m.next[w]) cover.paths.back().push_back(w);
-    }
-    return cover;
-  }
-
-  int n_;
-  std::uint32_t allowed_[MaxVertices] = {};
-  int forced_[MaxVertices] = {};
-  Successors best_;
-};
+  return reached;
+}
 
 }  // namespace
 
 PathCover minimumPathCover(int n, const std::uint32_t* out) {
-  if (n <= 0) return {};
-  return Search(n, out).run();
+  ChainGraph chains;
+  Digraph& g = chains.graph;
+  g.size = n;
+  for (int v = 0; v < n; ++v) {
+    g.out[v] = (out[v + 1] >> 1) & ~(1u << v) & ((1u << n) - 1);
+    chains.chain[v] = {v + 1};
+  }
+  for (int v = 0; v < n; ++v)
+    for (std::uint32_t next = g.out[v]; next != 0; next &= next - 1)
+      g.in[__builtin_ctz(next)] |= 1u << v;
+  chains.alive = (1u << n) - 1;
+  mergeForcedEdges(chains);
+
+  PathCover cover;
+  for (std::uint32_t left = chains.alive; left != 0;) {
+    std::uint32_t members = componentOf(g, __builtin_ctz(left));
+    left &= ~members;
+    int vertexOf[MaxDigraphSize];
+    Digraph piece = induced(g, members, vertexOf);
+    int bound = coverLowerBound(piece);
+    Paths paths = joinedCover(piece, bound);
+    if (static_cast<int>(paths.size()) > bound && !cycleSearch(piece, paths))
+      paths = subsetCover(piece);
+    for (const std::vector<int>& path : paths) {
+      cover.paths.emplace_back();
+      for (int i : path) {
+        const std::vector<int>& chain = chains.chain[vertexOf[i]];
+        cover.paths.back().insert(cover.paths.back().end(), chain.begin(), chain.end());
+      }
+    }
+  }
+  std::sort(cover.paths.begin(), cover.paths.end());
+  return cover;
 }

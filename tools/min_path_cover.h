@@ -1,15 +1,17 @@
-// The least number of vertex-disjoint paths that cover a directed graph, with such paths. For a
-// graph without cycles it is n minus a maximum matching of out-copies to in-copies along the
-// edges; with cycles a matching can close a cycle, which no path can, so the matching is only
-// a bound, and a search over the edges of such cycles finds the optimum.
+// The least number of vertex-disjoint paths that cover a directed graph, with such paths, exact
+// in bounded time. Edges that some optimal cover must take are merged first, and each weakly
+// connected piece (no path leaves one) is solved apart: a fast cover that meets a lower bound is
+// optimal (cliques, stars, tournaments, most random graphs); where it does not, a search over
+// the cycles of maximum matchings settles sparse pieces, and a dynamic program over vertex
+// subsets, at most about half a second, any piece the search gives up on.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 struct PathCover {
-  std::vector<std::vector<int>> paths;
+  std::vector<std::vector<int>> paths;  // in the order of their first vertices
 };
 
-// Vertices 1..n (n at most 25); out[v] has bit w set for an edge from v to w.
+// Vertices 1..n (n at most 25); out[v] has bit w set for an edge from v to w. Loops are ignored.
 PathCover minimumPathCover(int n, const std::uint32_t* out);

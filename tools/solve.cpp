@@ -1,35 +1,42 @@
 // solve: an optimal output for a test, in the contestant's format (k, then k paths, one a
 // line), so that problem setters can make and check the jury's answers. Call:
-// solve INPUT [--count]; with --count only k. The input is read exactly as the checker reads
-// it, so a bad input gets the checker's failures.
+// solve INPUT [--count], where the name - reads standard input; with --count only k. The input
+// is read with validate's rules and its faults get validate's messages, exit status 1; an
+// output that cannot be written is a fault too, and a wrong call exits with 2.
 #include <cstring>
 #include <string>
 
-#include "check/path_cover.h"
-#include "framework/start_up.h"
+#include "framework/help_and_version.h"
 #include "platform/platform.h"
 #include "tools/min_path_cover.h"
+#include "tools/test_format.h"
+#include "tools/test_reader.h"
+#include "tools/tool_message.h"
 
 // Beyond 0, 1 and 2.
 const int platform::CrashExitStatus = 3;
 
+const char Help[] =
+    " INPUT [--count]\n"
+    "Prints an optimal output for a path cover test, in the contestant's format: the least\n"
+    "number of vertex-disjoint paths k, then the k paths, one per line; with --count only k,\n"
+    "which is what an answer file holds. The name - reads standard input.\n"
+    "Exit status: 0 written; 1 a fault of the input or an output that cannot be written, on\n"
+    "standard error as FILE:LINE:COLUMN: what; 2 a wrong command line.\n";
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv);
+  answerHelpAndVersion(Help);
   int count = platform::argumentCount();
   bool countOnly = count == 2 && std::strcmp(platform::argument(2), "--count") == 0;
   if (count != 1 && !countOnly) {
-    const char usage[] = "usage: solve INPUT [--count]\n";
+    const char usage[] = "usage: solve INPUT [--count], where - is standard input\n";
     platform::writeStandardError(usage, sizeof usage - 1);
     platform::endProcess(2);
   }
-  inputStream.open(platform::argument(1), RoleInput);
-  readGraph();
-  // Only edges between vertices of the graph can join them into paths.
-  std::uint32_t out[MaxVertex + 1] = {};
-  for (int from = 1; from <= vertexCount; ++from)
-    for (int to = 1; to <= vertexCount; ++to)
-      if (edgeTable[from][to]) out[from] |= 1u << to;
-  PathCover cover = minimumPathCover(vertexCount, out);
+  TestReader input(platform::argument(1));
+  TestGraph graph = readTestInput(input);
+  PathCover cover = minimumPathCover(graph.n, graph.out);
 
   std::string text = std::to_string(cover.paths.size()) + "\n";
   for (const std::vector<int>& path : countOnly ? std::vector<std::vector<int>>() : cover.paths) {
@@ -39,10 +46,7 @@ int main(int argc, char** argv) {
     }
     text += '\n';
   }
-  if (!platform::writeStandardOutput(text.data(), text.size())) {
-    const char message[] = "standard output: cannot write\n";
-    platform::writeStandardError(message, sizeof message - 1);
-    platform::endProcess(1);
-  }
+  if (!platform::writeStandardOutput(text.data(), text.size()))
+    endWithFault("<standard output>", "", "cannot write");
   platform::endProcess(0);
 }

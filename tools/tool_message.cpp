@@ -1,0 +1,18 @@
+#include "tools/tool_message.h"
+
+#include <algorithm>
+
+#include "framework/report.h"
+#include "judges/judge_message.h"
+#include "platform/platform.h"
+
+void endWithFault(const char* name, const std::string& position, const std::string& what) {
+  // A name is cut to the 255 bytes of a text like any other, less room for the position.
+  Text shown = Text::fromName(name);
+  Text where(shown.data(), std::min(shown.size(), Text::Capacity - position.size()));
+  where.append(position.data(), position.size());
+  VerdictReport report = {VerdictFail, LightRed, where, Text(what.data(), what.size())};
+  JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
+  platform::writeStandardError(message.bytes, message.size);
+  platform::endProcess(1);
+}
