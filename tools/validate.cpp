@@ -15,8 +15,8 @@ const int platform::CrashExitStatus = 3;
 const char Help[] =
     " INPUT [ANSWER]\n"
     "Checks a path cover test strictly: n in 1..25, then pairs of vertex numbers in 1..n, plain\n"
-    "decimal numbers of at most 32 bytes, every line ended by LF or CR LF, no byte 26; with an\n"
-    "answer, one such number that is exactly the least number of paths. The name - reads\n"
+    "decimal numbers of at most 32 bytes, every line ended by LF or CR LF, a byte 26 only last;\n"
+    "with an answer, one such number that is exactly the least number of paths. The name - reads\n"
     "standard input.\n"
     "Exit status: 0 valid; 1 the first fault, on standard error as FILE:LINE:COLUMN: what;\n"
     "2 a wrong command line.\n";
