@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// After "usage: " and the name the program was started by.
 const char Usage[] =
-    "Usage: problem-package FORMAT DIR\n"
+    " FORMAT DIR\n"
     "Writes the path cover problem into DIR/pathcover/ as a package for one judging system.\n"
     "DIR is created when missing; an existing DIR/pathcover is replaced.\n"
     "FORMAT is one of:\n"
@@ -34,8 +35,11 @@ const char Usage[] =
 
 const char ShortName[] = "pathcover";
 
+// problem-package in the build, pathcover-package once installed.
+std::string startedName = "problem-package";
+
 [[noreturn]] void fail(const std::string& message) {
-  std::fprintf(stderr, "problem-package: %s\n", message.c_str());
+  std::fprintf(stderr, "%s: %s\n", startedName.c_str(), message.c_str());
   std::exit(1);
 }
 
@@ -236,12 +240,13 @@ void writePolygon(const Sources& sources, const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 0) startedName = fs::path(argv[0]).filename().string();
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(Usage, stdout);
+    std::printf("usage: %s%s", startedName.c_str(), Usage);
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::puts("problem-package (pathcover) " PACKAGE_VERSION);
+    std::printf("%s (pathcover) %s\n", startedName.c_str(), PACKAGE_VERSION);
     return 0;
   }
   struct Format {
@@ -256,7 +261,7 @@ int main(int argc, char** argv) {
   for (const Format& candidate : formats)
     if (argc == 3 && std::strcmp(argv[1], candidate.name) == 0) format = &candidate;
   if (format == nullptr) {
-    std::fputs(Usage, stderr);
+    std::fprintf(stderr, "usage: %s%s", startedName.c_str(), Usage);
     return 2;
   }
 
