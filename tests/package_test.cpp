@@ -303,7 +303,7 @@ TEST(ProblemPackage, CmsTask) {
   fs::path root = dir.path("out/pathcover");
   EXPECT_EQ(readFile(root / "task.yaml"),
             "name: pathcover\ntitle: Path Cover\nprimary_language: en\ntime_limit: 1.0\n"
-            "memory_limit: 256\nn_input: " +
+            "memory_limit: 256\ntoken_mode: disabled\nn_input: " +
                 std::to_string(tests.size()) +
                 "\ninfile: \"\"\noutfile: \"\"\npublic_testcases: 0, 1\n");
   EXPECT_EQ(readFile(root / "statement/statement.pdf").rfind("%PDF-", 0), 0u);

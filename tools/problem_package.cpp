@@ -184,12 +184,18 @@ void writeCms(const Sources& sources, const fs::path& root) {
     fail("the CMS statement is a PDF made by groff, which is not installed (Debian: groff)");
   std::vector<Test> tests = sources.allTests();
   Statement statement = sources.statement("en");
-  writeFile(root / "task.yaml",
-            "name: " + std::string(ShortName) + "\ntitle: " + statement.title +
-                "\nprimary_language: en\ntime_limit: 1.0\nmemory_limit: 256\n"
-                "n_input: " +
-                std::to_string(tests.size()) +
-                "\ninfile: \"\"\noutfile: \"\"\npublic_testcases: " + publicTests(sources) + "\n");
+  // Tests from standard input to standard output, the samples public, and no tokens.
+  std::string task = "name: " + std::string(ShortName) + "\n";
+  task += "title: " + statement.title + "\n";
+  task += "primary_language: en\n";
+  task += "time_limit: 1.0\n";
+  task += "memory_limit: 256\n";
+  task += "token_mode: disabled\n";
+  task += "n_input: " + std::to_string(tests.size()) + "\n";
+  task += "infile: \"\"\n";
+  task += "outfile: \"\"\n";
+  task += "public_testcases: " + publicTests(sources) + "\n";
+  writeFile(root / "task.yaml", task);
   for (std::size_t i = 0; i < tests.size(); ++i) {
     writeFile(root / "input" / ("input" + std::to_string(i) + ".txt"), tests[i].input);
     writeFile(root / "output" / ("output" + std::to_string(i) + ".txt"), tests[i].answer);
