@@ -65,11 +65,9 @@ std::string shellWord(const fs::path& path) {
   return result + "'";
 }
 
-std::string numbered(std::size_t number, int digits) {
+std::string numbered(std::size_t number, std::size_t digits) {
   std::string text = std::to_string(number);
-  return std::string(text.size() < static_cast<std::size_t>(digits) ? digits - text.size() : 0,
-                     '0') +
-         text;
+  return text.size() < digits ? std::string(digits - text.size(), '0') + text : text;
 }
 
 struct Test {
