@@ -1,8 +1,9 @@
-// The fewest vertex-disjoint paths that cover a directed graph of at most 25 vertices. A path
-// never leaves its weakly connected component, so each component is solved apart: a search over
-// each vertex's successor that keeps the chosen edges a set of paths, pruned by a maximum
-// matching of the vertices still to decide. A component of s vertices needs at least one path,
-// so s - 1 edges end its search at once.
+// The fewest vertex-disjoint paths that cover a directed graph of at most 25 vertices: n minus
+// the most edges a set of disjoint paths can use. A path never leaves its weakly connected
+// component, so each component is solved apart, by a search over each vertex's successor that
+// keeps the chosen edges a set of paths. Two bounds prune it: a maximum matching of the vertices
+// still to decide, and the same split by strongly connected parts, as a part of s vertices holds
+// at most s - 1 edges of any set of paths.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -10,7 +11,10 @@
 namespace {
 
 int n;
-unsigned out[26];  // bit w of out[v]: an edge from v to w, loops left out
+unsigned out[26];     // bit w of out[v]: an edge from v to w, loops left out
+unsigned part[26];    // the vertices of v's strongly connected part
+unsigned inside[26];  // out[v] split into the edges within v's part and those leaving it
+unsigned across[26];
 
 int succ[26], pred[26];  // 0 when there is none
 int pathStart[26];       // for the last vertex of a path, its first
@@ -20,12 +24,13 @@ std::vector<int> component;
 int bestEdges;
 int bestSucc[26];
 
-// Kuhn's augmenting paths from each undecided vertex to a vertex without a predecessor.
-bool augment(int v, unsigned free, unsigned& seen, int* matchOf, int* partner) {
-  for (unsigned rest = out[v] & free & ~seen; rest != 0; rest &= rest - 1) {
+// Kuhn's augmenting paths over the edges that `usable` allows.
+bool augment(int v, unsigned free, unsigned& seen, int* matchOf, int* partner,
+             const unsigned* usable) {
+  for (unsigned rest = usable[v] & free & ~seen; rest != 0; rest &= rest - 1) {
     int w = __builtin_ctz(rest);
     seen |= 1u << w;
-    if (matchOf[w] == 0 || augment(matchOf[w], free, seen, matchOf, partner)) {
+    if (matchOf[w] == 0 || augment(matchOf[w], free, seen, matchOf, partner, usable)) {
       matchOf[w] = v;
       partner[v] = w;
       return true;
@@ -34,23 +39,43 @@ bool augment(int v, unsigned free, unsigned& seen, int* matchOf, int* partner) {
   return false;
 }
 
-int matching(std::size_t from, int* partner) {
+// From each undecided vertex to a vertex without a predecessor; partner[v] is v's match or 0.
+int matching(std::size_t from, const unsigned* usable, int* partner) {
   unsigned free = 0;
   for (int v : component)
     if (pred[v] == 0) free |= 1u << v;
   int matchOf[26] = {};
   int size = 0;
+  for (std::size_t i = from; i < component.size(); ++i) partner[component[i]] = 0;
   for (std::size_t i = from; i < component.size(); ++i) {
     unsigned seen = 0;
-    partner[component[i]] = 0;
-    if (augment(component[i], free, seen, matchOf, partner)) ++size;
+    if (augment(component[i], free, seen, matchOf, partner, usable)) ++size;
   }
   return size;
 }
 
-void search(std::size_t index, int edges) {
+// The most edges the decided successors and the undecided vertices can reach together.
+int bound(std::size_t index, int edges, int* partner) {
   int most = static_cast<int>(component.size()) - 1;
-  if (bestEdges == most) return;
+  int all = edges + matching(index, out, partner);
+  int insidePartner[26], acrossPartner[26];
+  int split = matching(index, across, acrossPartner);
+  matching(index, inside, insidePartner);
+  // Each part's edges, decided or matched, up to its size less one.
+  int inPart[26] = {};
+  for (std::size_t i = 0; i < component.size(); ++i) {
+    int v = component[i];
+    int w = i < index ? succ[v] : insidePartner[v];
+    if (w != 0 && (part[v] >> w & 1)) ++inPart[__builtin_ctz(part[v])];
+    if (i < index && w != 0 && !(part[v] >> w & 1)) ++split;
+  }
+  for (int v : component)
+    if (__builtin_ctz(part[v]) == v) split += std::min(inPart[v], __builtin_popcount(part[v]) - 1);
+  return std::min({most, all, split});
+}
+
+void search(std::size_t index, int edges) {
+  if (bestEdges == static_cast<int>(component.size()) - 1) return;
   if (index == component.size()) {
     if (edges > bestEdges) {
       bestEdges = edges;
@@ -59,7 +84,7 @@ void search(std::size_t index, int edges) {
     return;
   }
   int partner[26];
-  if (std::min(most, edges + matching(index, partner)) <= bestEdges) return;
+  if (bound(index, edges, partner) <= bestEdges) return;
 
   int v = component[index];
   std::vector<int> choices;
@@ -84,6 +109,18 @@ void search(std::size_t index, int edges) {
   search(index + 1, edges);
 }
 
+// The vertices reachable from v along the edges, v included.
+unsigned reachable(int v) {
+  unsigned seen = 1u << v;
+  for (unsigned frontier = seen; frontier != 0;) {
+    unsigned next = 0;
+    for (unsigned rest = frontier; rest != 0; rest &= rest - 1) next |= out[__builtin_ctz(rest)];
+    frontier = next & ~seen;
+    seen |= next;
+  }
+  return seen;
+}
+
 }  // namespace
 
 int main() {
@@ -95,7 +132,18 @@ int main() {
     linked[a] |= 1u << b;
     linked[b] |= 1u << a;
   }
-  for (int v = 1; v <= n; ++v) pathStart[v] = pathEnd[v] = v;
+  unsigned reach[26];
+  for (int v = 1; v <= n; ++v) {
+    pathStart[v] = pathEnd[v] = v;
+    reach[v] = reachable(v);
+  }
+  for (int v = 1; v <= n; ++v) {
+    part[v] = 0;
+    for (int w = 1; w <= n; ++w)
+      if ((reach[v] >> w & 1) && (reach[w] >> v & 1)) part[v] |= 1u << w;
+    inside[v] = out[v] & part[v];
+    across[v] = out[v] & ~part[v];
+  }
 
   bool placed[26] = {};
   for (int root = 1; root <= n; ++root) {
