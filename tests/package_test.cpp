@@ -131,7 +131,9 @@ TEST(ProblemPackage, HelpVersionAndUsage) {
       {"problem-package", "--help", "extra"},
   };
   for (const std::vector<std::string>& argv : wrong) {
-    SCOPED_TRACE(argv.size());
+    std::string label;
+    for (const std::string& argument : argv) label += argument + " ";
+    SCOPED_TRACE(label);
     ProcessRun run = runProcess(PACKAGE_PROGRAM, argv);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.standardOutput, "");
@@ -172,6 +174,7 @@ TEST(ProblemPackage, KattisLayoutAndItsZip) {
       names.insert(entry.path().filename().string());
     }
     EXPECT_EQ(names, (std::set<std::string>{"build", "run", binary}));
+    EXPECT_EQ(readFile(root / folder / binary), readFile(fs::path(PROGRAMS_DIR) / binary));
   }
   std::set<std::string> submissions = {
       "submissions/accepted/pathcover.cpp", "submissions/wrong_answer/matching.cpp",
