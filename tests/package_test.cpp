@@ -1,0 +1,435 @@
+// problem-package on real processes, each package checked by its judge's protocol: the layout,
+// the executable bits as an import leaves them, every packaged answer accepted by the packaged
+// checker, the input validator's 42 and 43, and the submissions judged as they are filed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_process.h"
+#include "tests/support/temp_dir.h"
+#include "tools/zip_archive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, const std::string& bytes, unsigned mode = 0644) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+  fs::permissions(path, fs::perms(mode));
+}
+
+bool executable(const fs::path& path) {
+  return (fs::status(path).permissions() & fs::perms::owner_exec) != fs::perms::none;
+}
+
+// The regular files below a folder, by their paths relative to it, with forward slashes.
+std::set<std::string> filesBelow(const fs::path& root) {
+  std::set<std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), root).generic_string());
+  return files;
+}
+
+struct StagedTest {
+  std::string name;
+  std::string input;
+  std::string answer;
+};
+
+// The staged tests, samples first, as every package numbers them.
+std::vector<StagedTest> stagedTests() {
+  std::vector<StagedTest> tests;
+  for (const char* group : {"sample", "secret"}) {
+    std::vector<fs::path> inputs;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(PACKAGE_DATA_DIR) / "data" / group))
+      if (entry.path().extension() == ".in") inputs.push_back(entry.path());
+    std::sort(inputs.begin(), inputs.end());
+    for (const fs::path& input : inputs)
+      tests.push_back({std::string(group) + "/" + input.stem().string(), readFile(input),
+                       readFile(fs::path(input).replace_extension(".ans"))});
+  }
+  return tests;
+}
+
+// Runs problem-package FORMAT DIR, DIR below the folder.
+ProcessRun package(const TempDir& dir, const std::string& format, const std::string& into,
+                   RunOptions options = {}) {
+  return runProcess(PACKAGE_PROGRAM, {"problem-package", format, dir.path(into)}, options);
+}
+
+struct ZipFile {
+  std::string data;
+  unsigned mode = 0;
+};
+
+std::uint32_t little(const std::string& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
+  return value;
+}
+
+// The entries of a zip of stored files, by name, read the way an importer reads them: the end
+// record, the central directory, then each local header.
+std::map<std::string, ZipFile> readZip(const std::string& zip) {
+  std::map<std::string, ZipFile> files;
+  std::size_t end = zip.size() - 22;
+  EXPECT_EQ(little(zip, end, 4), 0x06054B50u);
+  std::size_t at = little(zip, end + 16, 4);
+  for (std::uint32_t i = 0, count = little(zip, end + 10, 2); i < count; ++i) {
+    EXPECT_EQ(little(zip, at, 4), 0x02014B50u);
+    EXPECT_EQ(little(zip, at + 10, 2), 0u) << "not stored";
+    std::uint32_t crc = little(zip, at + 16, 4);
+    std::size_t size = little(zip, at + 20, 4);
+    std::size_t nameLength = little(zip, at + 28, 2);
+    std::size_t skip = nameLength + little(zip, at + 30, 2) + little(zip, at + 32, 2);
+    std::string name = zip.substr(at + 46, nameLength);
+    std::size_t local = little(zip, at + 42, 4);
+    EXPECT_EQ(little(zip, local, 4), 0x04034B50u) << name;
+    std::size_t data = local + 30 + little(zip, local + 26, 2) + little(zip, local + 28, 2);
+    files[name] = {zip.substr(data, size), (little(zip, at + 38, 4) >> 16) & 0777};
+    EXPECT_EQ(crc32(files[name].data), crc) << name;
+    at += 46 + skip;
+  }
+  return files;
+}
+
+TEST(ProblemPackage, HelpVersionAndUsage) {
+  for (std::string started : {"problem-package", "/usr/bin/pathcover-package"}) {
+    SCOPED_TRACE(started);
+    std::string shown = started.substr(started.rfind('/') + 1);
+    ProcessRun help = runProcess(PACKAGE_PROGRAM, {started, "--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.standardOutput.rfind("usage: " + shown + " FORMAT DIR\n", 0), 0u);
+    EXPECT_EQ(help.standardError, "");
+    ProcessRun version = runProcess(PACKAGE_PROGRAM, {started, "--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.standardOutput, shown + " (pathcover) " PACKAGE_VERSION "\n");
+  }
+  TempDir dir;
+  const std::vector<std::string> wrong[] = {
+      {"problem-package"},
+      {"problem-package", "kattis"},
+      {"problem-package", "domjudge", dir.path("out")},
+      {"problem-package", "kattis", dir.path("out"), "extra"},
+      {"problem-package", "--help", "extra"},
+  };
+  for (const std::vector<std::string>& argv : wrong) {
+    std::string label;
+    for (const std::string& argument : argv) label += argument + " ";
+    SCOPED_TRACE(label);
+    ProcessRun run = runProcess(PACKAGE_PROGRAM, argv);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError.rfind("usage: problem-package FORMAT DIR\n", 0), 0u);
+  }
+  EXPECT_FALSE(dir.exists("out"));
+}
+
+TEST(ProblemPackage, KattisLayoutAndItsZip) {
+  TempDir dir;
+  ProcessRun run = package(dir, "kattis", "made/here");  // DIR is created when missing
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  fs::path root = dir.path("made/here/pathcover");
+  EXPECT_EQ(run.standardOutput, root.string() + "\n" + dir.path("made/here/pathcover.zip") + "\n");
+
+  EXPECT_EQ(readFile(root / "problem.yaml"),
+            readFile(fs::path(PACKAGE_DATA_DIR) / "kattis" / "problem.yaml"));
+  EXPECT_NE(readFile(root / "problem.yaml").find("\nvalidation: custom\n"), std::string::npos);
+  EXPECT_EQ(
+      readFile(root / "problem_statement/problem.en.tex").rfind("\\problemname{Path Cover}", 0),
+      0u);
+  EXPECT_EQ(readFile(root / "problem_statement/problem.ru.tex")
+                .rfind("\\problemname{Покрытие путями}", 0),
+            0u);
+  for (const StagedTest& test : stagedTests()) {
+    EXPECT_EQ(readFile(root / "data" / (test.name + ".in")), test.input) << test.name;
+    EXPECT_EQ(readFile(root / "data" / (test.name + ".ans")), test.answer) << test.name;
+  }
+  // problemtools runs a folder only with an executable build; a DOMjudge import flattens it.
+  const std::pair<const char*, const char*> validators[] = {
+      {"input_validators/validate", "validate"}, {"output_validators/pathcover", "check-kattis"}};
+  for (const auto& [folder, binary] : validators) {
+    SCOPED_TRACE(folder);
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root / folder)) {
+      EXPECT_TRUE(entry.is_regular_file()) << entry.path();
+      EXPECT_TRUE(executable(entry.path())) << entry.path();
+      names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"build", "run", binary}));
+    EXPECT_EQ(readFile(root / folder / binary), readFile(fs::path(PROGRAMS_DIR) / binary));
+  }
+  std::set<std::string> submissions = {
+      "submissions/accepted/pathcover.cpp", "submissions/wrong_answer/matching.cpp",
+      "submissions/wrong_answer/too_many_paths.cpp", "submissions/wrong_answer/malformed.cpp"};
+  std::set<std::string> files = filesBelow(root);
+  for (const std::string& submission : submissions) EXPECT_TRUE(files.count(submission));
+
+  // The zip holds the folder's files below its root, each with its executable bit.
+  std::map<std::string, ZipFile> zip = readZip(readFile(dir.path("made/here/pathcover.zip")));
+  std::set<std::string> names;
+  for (const auto& [name, file] : zip) {
+    names.insert(name);
+    EXPECT_EQ(file.data, readFile(root / name)) << name;
+    EXPECT_EQ(file.mode, executable(root / name) ? 0755u : 0644u) << name;
+  }
+  EXPECT_EQ(names, files);
+  EXPECT_TRUE(zip.count("problem.yaml"));
+}
+
+// What DOMjudge's import and judgehost do with the output validator: only base names, the
+// executable bit only on build and run, build run in the folder, then run called by an
+// unprivileged user with the contestant's output on standard input.
+TEST(ProblemPackage, DomjudgeImportKeepsTheOutputValidatorWorking) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis", "out").exitStatus, 0);
+  fs::path validator = dir.path("validator");
+  for (const auto& [name, file] : readZip(readFile(dir.path("out/pathcover.zip")))) {
+    if (name.rfind("output_validators/", 0) != 0) continue;
+    std::string base = fs::path(name).filename().string();
+    writeFile(validator / base, file.data, base == "build" || base == "run" ? 0755 : 0644);
+  }
+  RunOptions options;
+  options.workingDirectory = validator.string();
+  ProcessRun build = runProcess((validator / "build").string(), {"build"}, options);
+  ASSERT_EQ(build.exitStatus, 0) << build.standardError;
+
+  fs::create_directories(dir.path("feedback"));
+  fs::permissions(dir.path("feedback"), fs::perms::all);
+  options.unprivileged = true;
+  options.workingDirectory = dir.path();
+  for (const StagedTest& test : stagedTests()) {
+    SCOPED_TRACE(test.name);
+    dir.write("input", test.input);
+    dir.write("answer", test.answer);
+    options.standardInput = dir.path("answer");
+    ProcessRun run =
+        runProcess((validator / "run").string(), {"run", "input", "answer", "feedback/"}, options);
+    EXPECT_EQ(run.exitStatus, 42) << run.standardError;
+    EXPECT_EQ(dir.read("feedback/judgemessage.txt"), "ok\n");
+  }
+  dir.write("output", "0\n");
+  options.standardInput = dir.path("output");
+  ProcessRun run =
+      runProcess((validator / "run").string(), {"run", "input", "answer", "feedback/"}, options);
+  EXPECT_EQ(run.exitStatus, 43);
+  EXPECT_EQ(dir.read("feedback/judgemessage.txt").rfind("WA Неверный ответ: через вершину ", 0),
+            0u);
+}
+
+TEST(ProblemPackage, KattisInputValidator) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis", "out").exitStatus, 0);
+  fs::path validator = dir.path("out/pathcover/input_validators/validate");
+  RunOptions options;
+  options.workingDirectory = validator.string();
+  ASSERT_EQ(runProcess((validator / "build").string(), {"build"}, options).exitStatus, 0);
+  options.workingDirectory = dir.path();  // problemtools runs it elsewhere
+
+  auto validate = [&](const std::string& input) {
+    options.standardInput = dir.write("input", input);
+    return runProcess((validator / "run").string(), {"run"}, options);
+  };
+  for (const StagedTest& test : stagedTests()) {
+    ProcessRun run = validate(test.input);
+    EXPECT_EQ(run.exitStatus, 42) << test.name << ": " << run.standardError;
+  }
+  struct Case {
+    const char* label;
+    std::string input;
+    int status;
+  };
+  const Case cases[] = {
+      {"one edge", "3\n1 2\n", 42},
+      {"no edges", "3\n", 42},
+      {"a loop", "2\n2 2\n", 42},
+      // validate's rules
+      {"n of 0", "0\n", 43},
+      {"n of 26", "26\n", 43},
+      {"a vertex above n", "3\n1 4\n", 43},
+      {"a leading zero", "3\n01 2\n", 43},
+      {"a sign", "3\n+1 2\n", 43},
+      {"an odd count of numbers", "3\n1 2\n3\n", 43},
+      {"no line end at the end", "3\n1 2", 43},
+      {"a letter", "3\n1 x\n", 43},
+      {"an empty file", "", 43},
+      // the layout, which problemtools alters to see that some validator notices
+      {"a second space", "3\n1  2\n", 43},
+      {"a space at the end of a line", "3\n1 2 \n", 43},
+      {"a blank line", "3\n1 2\n\n2 3\n", 43},
+      {"a tab", "3\n1\t2\n", 43},
+      {"two edges on a line", "3\n1 2 2 3\n", 43},
+      {"n and an edge on a line", "3 1 2\n", 43},
+      {"CR LF line ends", "3\r\n1 2\r\n", 43},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ProcessRun run = validate(c.input);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(run.standardError.empty(), c.status == 42) << run.standardError;
+  }
+}
+
+TEST(ProblemPackage, CmsTask) {
+  std::vector<StagedTest> tests = stagedTests();
+  TempDir dir;
+  // Without groff no PDF can be made, and nothing is written.
+  RunOptions noGroff;
+  noGroff.environment = {"PATH=/nonexistent"};
+  ProcessRun run = package(dir, "cms", "out", noGroff);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardError,
+            "problem-package: the CMS statement is a PDF made by groff, which is not installed "
+            "(Debian: groff)\n");
+  EXPECT_FALSE(dir.exists("out/pathcover"));
+
+  if (!fs::exists("/usr/bin/groff")) GTEST_SKIP() << "groff is not installed";
+  run = package(dir, "cms", "out");
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  fs::path root = dir.path("out/pathcover");
+  EXPECT_EQ(readFile(root / "task.yaml"),
+            "name: pathcover\ntitle: Path Cover\nprimary_language: en\ntime_limit: 1.0\n"
+            "memory_limit: 256\ntoken_mode: disabled\nn_input: " +
+                std::to_string(tests.size()) +
+                "\ninfile: \"\"\noutfile: \"\"\npublic_testcases: 0, 1\n");
+  EXPECT_EQ(readFile(root / "statement/statement.pdf").rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(filesBelow(root / "statement"), std::set<std::string>{"statement.pdf"});
+  EXPECT_TRUE(executable(root / "check/checker"));
+  EXPECT_EQ(filesBelow(root / "input").size(), tests.size());
+  EXPECT_EQ(filesBelow(root / "output").size(), tests.size());
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    SCOPED_TRACE(tests[i].name);
+    std::string input = (root / "input" / ("input" + std::to_string(i) + ".txt")).string();
+    std::string output = (root / "output" / ("output" + std::to_string(i) + ".txt")).string();
+    EXPECT_EQ(readFile(input), tests[i].input);
+    ProcessRun checked =
+        runProcess((root / "check/checker").string(), {"checker", input, output, output});
+    EXPECT_EQ(checked.exitStatus, 0);
+    EXPECT_EQ(checked.standardOutput, "1.0\n");
+    EXPECT_EQ(checked.standardError, "translate:success\n");
+  }
+}
+
+TEST(ProblemPackage, EjudgeFolder) {
+  std::vector<StagedTest> tests = stagedTests();
+  TempDir dir;
+  ASSERT_EQ(package(dir, "ejudge", "out").exitStatus, 0);
+  fs::path root = dir.path("out/pathcover");
+  std::string config = readFile(root / "problem.cfg");
+  for (const char* line : {"\n[problem]\n", "\ncheck_cmd = \"check-ejudge\"\n", "\nuse_corr = 1\n",
+                           "\ntest_pat = \"%03d.dat\"\n", "\ncorr_pat = \"%03d.ans\"\n"})
+    EXPECT_NE(config.find(line), std::string::npos) << line;
+  EXPECT_TRUE(executable(root / "check-ejudge"));
+  EXPECT_EQ(filesBelow(root / "tests").size(), 2 * tests.size());
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    SCOPED_TRACE(tests[i].name);
+    char name[24];
+    std::snprintf(name, sizeof name, "%03zu", i + 1);
+    std::string input = (root / "tests" / (std::string(name) + ".dat")).string();
+    std::string answer = (root / "tests" / (std::string(name) + ".ans")).string();
+    EXPECT_EQ(readFile(input), tests[i].input);
+    ProcessRun checked =
+        runProcess((root / "check-ejudge").string(), {"check-ejudge", input, answer, answer});
+    EXPECT_EQ(checked.exitStatus, 0) << checked.standardError;
+  }
+}
+
+TEST(ProblemPackage, PolygonFolder) {
+  std::vector<StagedTest> tests = stagedTests();
+  TempDir dir;
+  ASSERT_EQ(package(dir, "polygon", "out").exitStatus, 0);
+  fs::path root = dir.path("out/pathcover");
+  std::set<std::string> top;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root))
+    if (entry.path().extension() == ".cpp") top.insert(entry.path().filename().string());
+  EXPECT_EQ(top, std::set<std::string>{"check.cpp"});
+  EXPECT_EQ(readFile(root / "check.cpp").find("#include \""), std::string::npos);
+  EXPECT_EQ(readFile(root / "solutions/pathcover.cpp"),
+            readFile(fs::path(PACKAGE_DATA_DIR) / "submissions/accepted/pathcover.cpp"));
+  EXPECT_EQ(filesBelow(root / "tests").size(), tests.size());
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    std::string name = std::string(i < 9 ? 1 : 0, '0') + std::to_string(i + 1);
+    EXPECT_EQ(readFile(root / "tests" / name), tests[i].input) << name;
+  }
+  std::set<std::string> sections;
+  for (const char* language : {"english/", "russian/"})
+    for (const char* part : {"name.tex", "legend.tex", "input.tex", "output.tex"})
+      sections.insert(std::string(language) + part);
+  EXPECT_EQ(filesBelow(root / "statement-sections"), sections);
+  EXPECT_EQ(readFile(root / "statement-sections/russian/name.tex"), "Покрытие путями\n");
+}
+
+// Each submission on every test through the packaged output validator, as problemtools and
+// DOMjudge judge them: the accepted one everywhere, each wrong one rejected where it is wrong.
+TEST(ProblemData, SubmissionsAreJudgedAsFiled) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis", "out").exitStatus, 0);
+  fs::path root = dir.path("out/pathcover");
+  fs::path checker = root / "output_validators/pathcover/check-kattis";
+  std::map<std::string, std::string> programs;
+  for (const char* submission : {"accepted/pathcover", "wrong_answer/matching",
+                                 "wrong_answer/too_many_paths", "wrong_answer/malformed"}) {
+    std::string program = dir.path(fs::path(submission).filename().string());
+    ProcessRun compiled =
+        runProcess(GXX, {"g++", "-std=c++20", "-O2", "-o", program,
+                         (root / "submissions" / (std::string(submission) + ".cpp")).string()});
+    ASSERT_EQ(compiled.exitStatus, 0) << compiled.standardError;
+    programs[fs::path(submission).filename().string()] = program;
+  }
+  fs::create_directories(dir.path("feedback"));
+  // The message of each submission on each test, "ok" when accepted.
+  std::map<std::string, std::map<std::string, std::string>> verdicts;
+  for (const StagedTest& test : stagedTests()) {
+    std::string input = (root / "data" / (test.name + ".in")).string();
+    std::string answer = (root / "data" / (test.name + ".ans")).string();
+    for (const auto& [name, program] : programs) {
+      RunOptions options;
+      options.standardInput = input;
+      ProcessRun output = runProcess(program, {name}, options);
+      dir.write("output", output.standardOutput);
+      options.standardInput = dir.path("output");
+      ProcessRun checked = runProcess(
+          checker.string(), {"check-kattis", input, answer, dir.path("feedback/")}, options);
+      std::string message = dir.read("feedback/judgemessage.txt");
+      EXPECT_EQ(checked.exitStatus, message == "ok\n" ? 42 : 43) << name << " " << test.name;
+      verdicts[name][test.name] = message.substr(0, message.find(':'));
+    }
+  }
+  // A test by its family's name, whatever its number.
+  auto on = [&](const std::string& submission, const std::string& family) {
+    for (const auto& [test, verdict] : verdicts[submission])
+      if (test.size() > family.size() && test.substr(test.size() - family.size()) == family &&
+          test[test.size() - family.size() - 1] == '-')
+        return verdict;
+    ADD_FAILURE() << "no test " << family;
+    return std::string();
+  };
+  for (const auto& [test, verdict] : verdicts["pathcover"]) EXPECT_EQ(verdict, "ok\n") << test;
+  // n minus a maximum matching fails on every cycle family.
+  for (const char* family : {"cycles-of-two", "cycle-of-25", "cycles-of-3-to-7", "triangles",
+                             "hidden-cycle", "loops-only"})
+    EXPECT_EQ(on("matching", family), "WA Неверный ответ") << family;
+  EXPECT_EQ(on("too_many_paths", "empty-25"), "ok\n");
+  EXPECT_EQ(on("too_many_paths", "complete-25"), "WA Неверный ответ");
+  for (const auto& [test, verdict] : verdicts["malformed"])
+    EXPECT_EQ(verdict, "PE Неверный формат вывода") << test;
+}
+
+}  // namespace
