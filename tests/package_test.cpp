@@ -300,7 +300,8 @@ TEST(ProblemPackage, CmsTask) {
             "(Debian: groff)\n");
   EXPECT_FALSE(dir.exists("out/pathcover"));
 
-  if (!fs::exists("/usr/bin/groff")) GTEST_SKIP() << "groff is not installed";
+  // The tests need groff as much as a CMS user does (setup/packages test installs it).
+  ASSERT_TRUE(fs::exists("/usr/bin/groff")) << "groff is not installed";
   run = package(dir, "cms", "out");
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   fs::path root = dir.path("out/pathcover");
