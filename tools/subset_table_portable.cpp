@@ -1,0 +1,7 @@
+// The subset table on every other processor, in the vector instructions the compiler finds for
+// it.
+#include "tools/subset_table.h"
+
+void fillSubsetTable(const Digraph& graph, std::uint32_t* entry) {
+  subset_table::fillEntries(graph, entry);
+}
