@@ -3,15 +3,25 @@
 #include "framework/report.h"
 
 #include "framework/cp866.h"
+#include "framework/delivery.h"
 #include "framework/start_up.h"
 
 namespace {
 
+// True while a verdict is decided; cleared however the decision ends, so that a test harness,
+// whose process outlives a run, decides afresh the next time.
+bool deciding = false;
+
+struct Deciding {
+  Deciding() { deciding = true; }
+  ~Deciding() { deciding = false; }
+};
+
 VerdictReport decideVerdict(Verdict code, const Text& comment) {
+  Deciding decision;
   switch (code) {
     case VerdictOk:
-      // The only read of a report. Its one possible error, a failed read, is a failure of the
-      // check, which reads nothing, so the report cannot run into itself more than once.
+      // The only read of a report.
       if (outputStream.seekEof()) return {VerdictOk, LightGreen, "ok"_cp866, comment};
       return {VerdictPresentationError, LightCyan, "PE Неверный формат вывода"_cp866,
               "Лишняя информация в выходном файле"_cp866};
@@ -36,6 +46,14 @@ VerdictReport failureReport(const Text& comment) {
   return {VerdictFail, LightRed, "ОШИБКА"_cp866, comment};
 }
 
+VerdictReport writeFailureReport(const Text& shownName) {
+  return failureReport("Невозможно создать файл с результатом проверки "_cp866 + shownName);
+}
+
 void reportVerdict(Verdict code, const Text& comment) {
+  // The final test for extra output reads the output, and a read that fails there reports from
+  // inside the decision. That report is a failure of the check, delivered as it is, without a
+  // decision that could read again.
+  if (deciding) deliverVerdict(failureReport(comment));
   deliverVerdict(decideVerdict(code, comment));
 }

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr char Separator = 0x1E;
+// The checker's own.
+constexpr int CrashExitStatus = 4;
 constexpr char Untouched[] = "left from an earlier run";
 
 const std::string& folder() {
@@ -83,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& name : names) argv.push_back(const_cast<char*>(name.c_str()));
   if (withResultFile) argv.push_back(const_cast<char*>(result.c_str()));
   argv.push_back(nullptr);
-  platform::startUp(static_cast<int>(argv.size()) - 1, argv.data());
+  platform::startUp(static_cast<int>(argv.size()) - 1, argv.data(), CrashExitStatus);
   RunEnd run = runInProcess([] {
     initChecker();
     readGraph();
