@@ -23,15 +23,6 @@ constexpr char Separator = 0x1E;
 constexpr int CrashExitStatus = 4;
 constexpr char Untouched[] = "left from an earlier run";
 
-const std::string& folder() {
-  static const std::string path = [] {
-    char name[] = "/tmp/check-fuzz-XXXXXX";
-    FUZZ_CHECK(mkdtemp(name) != nullptr);
-    return std::string(name);
-  }();
-  return path;
-}
-
 // The part of the fuzz input up to the next separator, or to its end.
 std::string nextPart(const char*& at, const char* end) {
   const char* stop = static_cast<const char*>(memchr(at, Separator, end - at));
@@ -71,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   unsigned flags = data[0];
   const char* at = reinterpret_cast<const char*>(data + 1);
   const char* end = reinterpret_cast<const char*>(data + size);
-  const std::string names[3] = {folder() + "/input", folder() + "/output", folder() + "/answer"};
-  const std::string result = folder() + "/result";
+  const std::string& folder = scratchFolder();
+  const std::string names[3] = {folder + "/input", folder + "/output", folder + "/answer"};
+  const std::string result = folder + "/result";
   for (int i = 0; i < 3; ++i) {
     std::string part = nextPart(at, end);
     unlink(names[i].c_str());
