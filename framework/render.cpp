@@ -22,12 +22,14 @@ class LineWriter {
         // CR LF, a lone CR and a lone LF all end a line; each becomes one space.
         if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         put(' ');
-      } else if (characters_ == MessageCharacters::CmsSafe &&
-                 cp866::Glyphs.codePoint[byte] >= 0x80 && cp866::Glyphs.codePoint[byte] <= 0xBF) {
-        put('?');
-      } else {
-        putGlyph(byte, line_.bytes, line_.size);
+        continue;
       }
+      char32_t glyph = cp866::Glyphs.codePoint[byte];
+      if (characters_ == MessageCharacters::CmsSafe && glyph >= 0x80 && glyph <= 0xBF) {
+        put('?');
+        continue;
+      }
+      putGlyph(byte, line_.bytes, line_.size);
     }
   }
   void put(char c) { line_.bytes[line_.size++] = c; }

@@ -12,9 +12,6 @@
 
 namespace {
 
-// Neither 0 nor 1.
-constexpr int CrashExitStatus = 2;
-
 [[noreturn]] void deliverFailure(const VerdictReport& report) {
   MessageLine message = messageLine(report, MessageCharacters::CmsSafe);
   platform::writeStandardError(message.bytes, message.size);
@@ -37,6 +34,9 @@ void deliverVerdict(const VerdictReport& report) {
   }
   platform::endProcess(0);
 }
+
+// Neither 0 nor 1.
+constexpr int CrashExitStatus = 2;
 
 const char Help[] =
     " INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT\n"

@@ -9,14 +9,14 @@
 #include "judges/exit_status_delivery.h"
 #include "platform/platform.h"
 
-// ejudge takes any status but 0, 4 and 5 for a failed check; 7 tells a crash from 6.
-constexpr int CrashExitStatus = 7;
-
 void deliverVerdict(const VerdictReport& report) {
   deliverByExitStatus(report,
                       {.accepted = 0, .wrongAnswer = 5, .presentationError = 4, .failure = 6},
                       MessageStream::StandardError);
 }
+
+// ejudge takes any status but 0, 4 and 5 for a failed check; 7 tells a crash from 6.
+constexpr int CrashExitStatus = 7;
 
 const char Help[] =
     " INPUT OUTPUT ANSWER\n"

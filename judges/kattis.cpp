@@ -15,9 +15,6 @@
 
 namespace {
 
-// Neither 42, 43 nor 1.
-constexpr int CrashExitStatus = 2;
-
 // 43 rejects both a wrong answer and a presentation error: the format has no such verdict.
 constexpr VerdictStatuses KattisStatuses = {
     .accepted = 42, .wrongAnswer = 43, .presentationError = 43, .failure = 1};
@@ -48,6 +45,9 @@ void deliverVerdict(const VerdictReport& decided) {
   }
   platform::endProcess(exitStatusOf(report.code, KattisStatuses));
 }
+
+// Neither 42, 43 nor 1.
+constexpr int CrashExitStatus = 2;
 
 const char Help[] =
     " INPUT ANSWER FEEDBACK_DIR [ignored...] < OUTPUT\n"

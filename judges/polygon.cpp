@@ -9,14 +9,14 @@
 #include "judges/exit_status_delivery.h"
 #include "platform/platform.h"
 
-// Beyond 0 to 3.
-constexpr int CrashExitStatus = 4;
-
 void deliverVerdict(const VerdictReport& report) {
   deliverByExitStatus(report,
                       {.accepted = 0, .wrongAnswer = 1, .presentationError = 2, .failure = 3},
                       MessageStream::StandardOutput);
 }
+
+// Beyond 0 to 3.
+constexpr int CrashExitStatus = 4;
 
 const char Help[] =
     " INPUT OUTPUT ANSWER\n"

@@ -35,8 +35,9 @@ std::string utf8Of(const wchar_t* wide) {
 
 std::wstring wideOf(const char* utf8, std::size_t count) {
   int length = static_cast<int>(count);
+  // The conversion fails on an empty text, which has nothing to convert anyway.
   int size = length > 0 ? MultiByteToWideChar(CP_UTF8, 0, utf8, length, nullptr, 0) : 0;
-  std::wstring text(size > 0 ? size : 0, L'\0');
+  std::wstring text(static_cast<std::size_t>(size), L'\0');
   if (size > 0) MultiByteToWideChar(CP_UTF8, 0, utf8, length, text.data(), size);
   return text;
 }
