@@ -8,23 +8,19 @@
 
 namespace {
 
-// True while a verdict is decided; cleared however the decision ends, so that a test harness,
-// whose process outlives a run, decides afresh the next time.
-bool deciding = false;
-
-struct Deciding {
-  Deciding() { deciding = true; }
-  ~Deciding() { deciding = false; }
-};
+// True while the final test for extra output reads the output, the only read of a report.
+bool inFinalTest = false;
 
 VerdictReport decideVerdict(Verdict code, const Text& comment) {
-  Deciding decision;
   switch (code) {
-    case VerdictOk:
-      // The only read of a report.
-      if (outputStream.seekEof()) return {VerdictOk, LightGreen, "ok"_cp866, comment};
+    case VerdictOk: {
+      inFinalTest = true;
+      bool nothingElse = outputStream.seekEof();
+      inFinalTest = false;
+      if (nothingElse) return {VerdictOk, LightGreen, "ok"_cp866, comment};
       return {VerdictPresentationError, LightCyan, "PE Неверный формат вывода"_cp866,
               "Лишняя информация в выходном файле"_cp866};
+    }
     case VerdictWrongAnswer:
       return {code, LightRed, "WA Неверный ответ"_cp866, comment};
     case VerdictPresentationError:
@@ -51,9 +47,12 @@ VerdictReport writeFailureReport(const Text& shownName) {
 }
 
 void reportVerdict(Verdict code, const Text& comment) {
-  // The final test for extra output reads the output, and a read that fails there reports from
-  // inside the decision. That report is a failure of the check, delivered as it is, without a
-  // decision that could read again.
-  if (deciding) deliverVerdict(failureReport(comment));
+  // A read that fails in the final test reports from inside the decision. That report is a
+  // failure of the check, delivered as it is, without deciding again; the flag is cleared first
+  // for a test harness, whose next run starts in the same process.
+  if (inFinalTest) {
+    inFinalTest = false;
+    deliverVerdict(failureReport(comment));
+  }
   deliverVerdict(decideVerdict(code, comment));
 }
