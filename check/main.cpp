@@ -4,10 +4,10 @@
 #include "platform/platform.h"
 
 // 3 and 4 are the only statuses that no verdict code ends with.
-const int platform::CrashExitStatus = 4;
+constexpr int CrashExitStatus = 4;
 
 int main(int argc, char** argv) {
-  platform::startUp(argc, argv);
+  platform::startUp(argc, argv, CrashExitStatus);
   platform::consoleSetUp();
   initChecker();
   readGraph();

@@ -21,7 +21,7 @@ bool isVertex(int v) {
 void readGraph() {
   vertexCount = inputStream.readInt();
   if (vertexCount < 0 || vertexCount > MaxVertex)
-    inputStream.streamError("Неверное число вершин "_cp866 + intToText(vertexCount), VerdictFail);
+    inputStream.streamError("Неверное число вершин "_cp866 + intToText(vertexCount));
   for (auto& row : edgeTable)
     for (bool& edge : row) edge = false;
   while (!inputStream.seekEof()) {
@@ -29,8 +29,7 @@ void readGraph() {
     std::int16_t to = inputStream.readInt();
     // The start vertex is never a vertex of the input either.
     for (std::int16_t v : {from, to})
-      if (!isVertex(v))
-        inputStream.streamError("Неверный номер вершины "_cp866 + intToText(v), VerdictFail);
+      if (!isVertex(v)) inputStream.streamError("Неверный номер вершины "_cp866 + intToText(v));
     edgeTable[from][to] = true;
   }
   for (int v = 1; v <= vertexCount; ++v) edgeTable[StartVertex][v] = true;

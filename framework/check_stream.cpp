@@ -91,8 +91,7 @@ void CheckStream::start(const Text& shownName, StreamRole streamRole, platform::
   switch (opened) {
     case platform::OpenResult::Missing:
       // Only the contestant is blamed for a missing file; the others read as empty.
-      if (role == RoleOutput)
-        streamError("Отсутствует файл "_cp866 + name, VerdictPresentationError);
+      if (role == RoleOutput) streamError("Отсутствует файл "_cp866 + name);
       return;
     case platform::OpenResult::Failed:
       reportVerdict(VerdictFail, "Ошибка открытия файла "_cp866 + name);
@@ -175,7 +174,7 @@ Text CheckStream::readToken(const CharSet& skip, const CharSet& delimiters) {
     while (*end != EndMarker && !delimiters.contains(*end)) ++end;
     std::size_t length = 1 + static_cast<std::size_t>(end - cursor);
     if (length > Text::Capacity - token.size())
-      streamError("Слишком длинная строка во входном файле"_cp866, VerdictPresentationError);
+      streamError("Слишком длинная строка во входном файле"_cp866);
     token += static_cast<char>(lookahead);
     token.append(reinterpret_cast<const char*>(cursor), length - 1);
     cursor += length - 1;
@@ -186,18 +185,16 @@ Text CheckStream::readToken(const CharSet& skip, const CharSet& delimiters) {
 
 std::int32_t CheckStream::readNumberToken() {
   skipChars(WhitespaceSet);
-  if (eof())
-    streamError("Неожиданный конец файла, ожидалось целое число"_cp866, VerdictPresentationError);
+  if (eof()) streamError("Неожиданный конец файла, ожидалось целое число"_cp866);
   Text token = readToken(EmptySet, WhitespaceSet);
   std::int32_t value;
   if (!parseInteger(token, value))
-    streamError("Вместо \""_cp866 + token + "\" ожидалось целое число"_cp866,
-                VerdictPresentationError);
+    streamError("Вместо \""_cp866 + token + "\" ожидалось целое число"_cp866);
   return value;
 }
 
 void CheckStream::numberTooLarge() {
-  streamError("Слишком большое число (ожидалось Integer)"_cp866, VerdictPresentationError);
+  streamError("Слишком большое число (ожидалось Integer)"_cp866);
 }
 
 bool CheckStream::seekEoln() {
@@ -205,7 +202,7 @@ bool CheckStream::seekEoln() {
   return eoln();
 }
 
-void CheckStream::streamError(const Text& message, std::int8_t code) {
-  if (role == RoleOutput) reportVerdict(code, message);
+void CheckStream::streamError(const Text& message, Verdict outputVerdict) {
+  if (role == RoleOutput) reportVerdict(outputVerdict, message);
   reportVerdict(VerdictFail, message + " ("_cp866 + name + ")"_cp866);
 }

@@ -8,6 +8,7 @@
 
 #include "framework/char_set.h"
 #include "framework/text.h"
+#include "framework/verdict.h"
 #include "platform/platform.h"
 
 enum StreamRole : std::uint8_t { RoleInput = 0, RoleOutput = 1, RoleAnswer = 2 };
@@ -53,9 +54,10 @@ class CheckStream {
   bool eoln() const { return eof() || lookahead == '\r' || lookahead == '\n'; }
   // Skips blanks only, so it never passes a line end; true at a line end or the end.
   bool seekEoln();
-  // Ends the check: the contestant's fault for the output, the check's own failure (naming the
-  // file) for the input and the answer.
-  [[noreturn]] void streamError(const Text& message, std::int8_t code);
+  // Ends the check with a defect of the file: `outputVerdict` for the contestant's output, the
+  // check's own failure (naming the file) for the input and the answer.
+  [[noreturn]] void streamError(const Text& message,
+                                Verdict outputVerdict = VerdictPresentationError);
 
   static constexpr std::size_t BlockSize = 64 * 1024;
 

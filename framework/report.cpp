@@ -3,18 +3,24 @@
 #include "framework/report.h"
 
 #include "framework/cp866.h"
+#include "framework/delivery.h"
 #include "framework/start_up.h"
 
 namespace {
 
+// True while the final test for extra output reads the output, the only read of a report.
+bool inFinalTest = false;
+
 VerdictReport decideVerdict(Verdict code, const Text& comment) {
   switch (code) {
-    case VerdictOk:
-      // The only read of a report. Its one possible error, a failed read, is a failure of the
-      // check, which reads nothing, so the report cannot run into itself more than once.
-      if (outputStream.seekEof()) return {VerdictOk, LightGreen, "ok"_cp866, comment};
+    case VerdictOk: {
+      inFinalTest = true;
+      bool nothingElse = outputStream.seekEof();
+      inFinalTest = false;
+      if (nothingElse) return {VerdictOk, LightGreen, "ok"_cp866, comment};
       return {VerdictPresentationError, LightCyan, "PE Неверный формат вывода"_cp866,
               "Лишняя информация в выходном файле"_cp866};
+    }
     case VerdictWrongAnswer:
       return {code, LightRed, "WA Неверный ответ"_cp866, comment};
     case VerdictPresentationError:
@@ -36,6 +42,17 @@ VerdictReport failureReport(const Text& comment) {
   return {VerdictFail, LightRed, "ОШИБКА"_cp866, comment};
 }
 
+VerdictReport writeFailureReport(const Text& shownName) {
+  return failureReport("Невозможно создать файл с результатом проверки "_cp866 + shownName);
+}
+
 void reportVerdict(Verdict code, const Text& comment) {
+  // A read that fails in the final test reports from inside the decision. That report is a
+  // failure of the check, delivered as it is, without deciding again; the flag is cleared first
+  // for a test harness, whose next run starts in the same process.
+  if (inFinalTest) {
+    inFinalTest = false;
+    deliverVerdict(failureReport(comment));
+  }
   deliverVerdict(decideVerdict(code, comment));
 }

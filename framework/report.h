@@ -1,7 +1,6 @@
 // reportVerdict: the only way a run ends. The decision (the description of a code, the final
-// test for extra output, invalid codes made failures) is the framework's; the delivery (the
-// classic console and result file, or a judging system's protocol) is each program's own,
-// chosen when the program is linked.
+// test for extra output, invalid codes made failures) is the framework's; the delivery is each
+// program's own (framework/delivery.h).
 #pragma once
 
 #include "framework/text.h"
@@ -24,5 +23,6 @@ struct VerdictReport {
 // A failure of the check with this comment.
 VerdictReport failureReport(const Text& comment);
 
-// Supplied by each program: shows or writes the decided verdict and ends the process.
-[[noreturn]] void deliverVerdict(const VerdictReport& report);
+// The failure of a delivery that cannot write the verdict where it belongs: the file, or the
+// stream, that messages show as `shownName`.
+VerdictReport writeFailureReport(const Text& shownName);

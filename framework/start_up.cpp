@@ -6,8 +6,7 @@
 #include "framework/report.h"
 #include "platform/platform.h"
 
-Text resultFileName;
-const char* resultFilePath = nullptr;
+const char* resultFileName = nullptr;
 Text programName;
 CheckStream inputStream;
 CheckStream outputStream;
@@ -15,8 +14,9 @@ CheckStream answerStream;
 
 namespace {
 
-// Only a backslash separates directories here, as it did where the program was born; the whole
-// path is searched before the name is cut, so a long path still yields the program's name.
+// Only a backslash separates folders in the program's path; a slash or a drive is part of the
+// name. The whole path is searched before the name is cut, so a long path still yields the
+// program's name.
 Text programFileName(const char* path) {
   if (path == nullptr) return Text();
   const char* name = path;
@@ -38,10 +38,8 @@ void initChecker() {
   int count = platform::argumentCount();
   if (count != 3 && count != 4)
     reportUsage(" <input file> <output file> <answer file> [<result file>]"_cp866);
-  if (count == 4) {
-    resultFilePath = platform::argument(4);
-    resultFileName = Text::fromName(resultFilePath);
-  }
+  // An empty fourth name is no file: the verdict goes to the console.
+  if (count == 4 && *platform::argument(4) != '\0') resultFileName = platform::argument(4);
   inputStream.open(platform::argument(1), RoleInput);
   outputStream.open(platform::argument(2), RoleOutput);
   answerStream.open(platform::argument(3), RoleAnswer);

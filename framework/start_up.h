@@ -5,11 +5,9 @@
 #include "framework/check_stream.h"
 #include "framework/text.h"
 
-// Empty when the verdict goes to the console. Emptied by a failure of the check, which is never
-// written to the result file.
-extern Text resultFileName;
-// The result file's whole name as given, for creating it (resultFileName may be cut).
-extern const char* resultFilePath;
+// The result file's whole name as given; null when the verdict goes to the console. A failure
+// of the check, which is never written to the result file, sets it back to null.
+extern const char* resultFileName;
 // Only for the usage text.
 extern Text programName;
 extern CheckStream inputStream;

@@ -37,12 +37,6 @@ class Text {
 
   friend constexpr Text operator+(Text head, const Text& tail) { return head += tail; }
   friend constexpr Text operator+(Text head, char c) { return head += c; }
-  friend constexpr bool operator==(const Text& a, const Text& b) {
-    if (a.length_ != b.length_) return false;
-    for (std::size_t i = 0; i < a.length_; ++i)
-      if (a.bytes_[i] != b.bytes_[i]) return false;
-    return true;
-  }
 
  private:
   std::uint8_t length_ = 0;

@@ -4,15 +4,16 @@
 // failure of the check, or an outcome that cannot be written, exits with 1.
 #include "check/path_cover.h"
 #include "framework/cp866.h"
+#include "framework/delivery.h"
 #include "framework/help_and_version.h"
+#include "framework/render.h"
 #include "judges/command_line.h"
-#include "judges/judge_message.h"
 #include "platform/platform.h"
 
 namespace {
 
 [[noreturn]] void deliverFailure(const VerdictReport& report) {
-  JudgeMessage message = judgeMessage(report, MessageCharacters::CmsSafe);
+  MessageLine message = messageLine(report, MessageCharacters::CmsSafe);
   platform::writeStandardError(message.bytes, message.size);
   platform::endProcess(1);
 }
@@ -24,19 +25,18 @@ void deliverVerdict(const VerdictReport& report) {
   bool accepted = report.code == VerdictOk;
   // Exit 0 promises CMS an outcome: one that could not be written makes the check fail.
   if (!platform::writeStandardOutput(accepted ? "1.0\n" : "0.0\n", 4))
-    deliverFailure(
-        failureReport("Невозможно создать файл с результатом проверки <стандартный вывод>"_cp866));
+    deliverFailure(writeFailureReport("<стандартный вывод>"_cp866));
   if (accepted) {
     platform::writeStandardError("translate:success\n", 18);
   } else {
-    JudgeMessage message = judgeMessage(report, MessageCharacters::CmsSafe);
+    MessageLine message = messageLine(report, MessageCharacters::CmsSafe);
     platform::writeStandardError(message.bytes, message.size);
   }
   platform::endProcess(0);
 }
 
 // Neither 0 nor 1.
-const int platform::CrashExitStatus = 2;
+constexpr int CrashExitStatus = 2;
 
 const char Help[] =
     " INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT\n"
@@ -46,7 +46,7 @@ const char Help[] =
     "error. A failure of the check exits with 1 and nothing on standard output.\n";
 
 int main(int argc, char** argv) {
-  platform::startUp(argc, argv);
+  platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Help);
   openThreeFiles(" <input file> <answer file> <output file>"_cp866, 3, 2);
   readGraph();

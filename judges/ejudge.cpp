@@ -3,6 +3,7 @@
 // line on standard error.
 #include "check/path_cover.h"
 #include "framework/cp866.h"
+#include "framework/delivery.h"
 #include "framework/help_and_version.h"
 #include "judges/command_line.h"
 #include "judges/exit_status_delivery.h"
@@ -15,7 +16,7 @@ void deliverVerdict(const VerdictReport& report) {
 }
 
 // ejudge takes any status but 0, 4 and 5 for a failed check; 7 tells a crash from 6.
-const int platform::CrashExitStatus = 7;
+constexpr int CrashExitStatus = 7;
 
 const char Help[] =
     " INPUT OUTPUT ANSWER\n"
@@ -25,7 +26,7 @@ const char Help[] =
     "the message is one line on standard error.\n";
 
 int main(int argc, char** argv) {
-  platform::startUp(argc, argv);
+  platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Help);
   openThreeFiles(" <input file> <output file> <answer file>"_cp866, 2, 3);
   readGraph();

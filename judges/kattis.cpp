@@ -6,10 +6,11 @@
 
 #include "check/path_cover.h"
 #include "framework/cp866.h"
+#include "framework/delivery.h"
 #include "framework/help_and_version.h"
+#include "framework/render.h"
 #include "framework/start_up.h"
 #include "judges/exit_status_delivery.h"
-#include "judges/judge_message.h"
 #include "platform/platform.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::string judgeErrorPath;
 
 void deliverVerdict(const VerdictReport& decided) {
   VerdictReport report = decided;
-  JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
+  MessageLine message = messageLine(report, MessageCharacters::Utf8);
   if (judgeMessagePath.empty()) {
     platform::writeStandardError(message.bytes, message.size);
     platform::endProcess(exitStatusOf(report.code, KattisStatuses));
@@ -38,16 +39,15 @@ void deliverVerdict(const VerdictReport& decided) {
   std::size_t count = report.code == VerdictFail ? 2 : 1;
   std::size_t failed = platform::writeNewFilesNotLinked(files, count);
   if (failed < count) {
-    report = failureReport("Невозможно создать файл с результатом проверки "_cp866 +
-                           Text::fromName(files[failed].name));
-    message = judgeMessage(report, MessageCharacters::Utf8);
+    report = writeFailureReport(Text::fromName(files[failed].name));
+    message = messageLine(report, MessageCharacters::Utf8);
     platform::writeStandardError(message.bytes, message.size);
   }
   platform::endProcess(exitStatusOf(report.code, KattisStatuses));
 }
 
 // Neither 42, 43 nor 1.
-const int platform::CrashExitStatus = 2;
+constexpr int CrashExitStatus = 2;
 
 const char Help[] =
     " INPUT ANSWER FEEDBACK_DIR [ignored...] < OUTPUT\n"
@@ -57,7 +57,7 @@ const char Help[] =
     "Exit status: 42 accepted, 43 wrong answer or presentation error, 1 failure of the check.\n";
 
 int main(int argc, char** argv) {
-  platform::startUp(argc, argv);
+  platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Help);
   if (platform::argumentCount() < 3 || *platform::argument(3) == '\0')
     reportUsage(" <input file> <answer file> <feedback folder> < <output file>"_cp866);

@@ -1,6 +1,6 @@
-// The platform layer on Linux. The console is standard error: each code page 866 byte is shown
-// as its DOS screen glyph in UTF-8, so no byte of a file quoted in a message can reach a
-// terminal as a control sequence; colour and the tone are escape sequences, only on a terminal.
+// The platform layer on Linux. The console is standard error, given UTF-8 as it is; colour and
+// the tone are escape sequences, only on a terminal. Names from the command line are bytes,
+// shown in code page 866 when they are UTF-8 of its characters.
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -10,7 +10,7 @@
 
 #include <cerrno>
 
-#include "framework/cp866.h"
+#include "codepage/characters.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -48,7 +48,9 @@ void writeConsoleControl(const char* sequence) {
 
 }  // namespace
 
-void startUp(int argc, char** argv) {
+// A crash ends the process by its signal, which no judge reads as an exit status: the crash
+// status has no use here.
+void startUp(int argc, char** argv, int) {
   storedArgc = argc;
   storedArgv = argv;
   struct sigaction interrupt {};
@@ -129,15 +131,8 @@ void consoleSetColour(int colour) {
   colourChanged = true;
 }
 
-void consoleWrite(const char* bytes, std::size_t count) {
-  char utf8[256 * 3];
-  while (count > 0) {
-    std::size_t chunk = count < 256 ? count : 256;
-    std::size_t length = cp866::glyphsAsUtf8(bytes, chunk, utf8);
-    writeAll(ConsoleFd, utf8, length);  // a failure is ignored, as above
-    bytes += chunk;
-    count -= chunk;
-  }
+void consoleWrite(const char* utf8, std::size_t count) {
+  writeAll(ConsoleFd, utf8, count);  // a failure is ignored, as above
 }
 
 void consoleTone() {

@@ -8,13 +8,10 @@
 
 namespace platform {
 
-// Installs the handlers a run needs (an interrupt ends the process with status 255 and no
-// report; where the system would report a crash as an ordinary status, a crash ends it with
-// CrashExitStatus) and keeps the command line.
-void startUp(int argc, char** argv);
-
-// Defined by each program: an exit status that none of its verdicts uses.
-extern const int CrashExitStatus;
+// Installs the handlers a run needs and keeps the command line. An interrupt ends the process
+// with status 255 and no report; where the system would report a crash as an ordinary status,
+// a crash ends it with `crashExitStatus`, a status that none of the program's verdicts uses.
+void startUp(int argc, char** argv, int crashExitStatus);
 
 // Arguments after the program's own path, and argument `index` (0 is that path; it may be null
 // when the system supplies none). Names that files are opened by.
@@ -29,8 +26,8 @@ std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity);
 void consoleSetUp();
 // Colour numbers are those of a 16-colour text console (7 light grey, 12 light red, ...).
 void consoleSetColour(int colour);
-// Shows code page 866 bytes at once. A console that cannot be written is ignored.
-void consoleWrite(const char* bytes, std::size_t count);
+// Shows UTF-8 text at once. A console that cannot be written is ignored.
+void consoleWrite(const char* utf8, std::size_t count);
 void consoleTone();
 // Gives the console back as the run found it (its default colour).
 void consoleRestore();

@@ -1,22 +1,25 @@
 // The platform layer on Windows. The console is the standard error handle: on a real console,
-// colours are console attributes and text goes through WriteConsoleW as the DOS glyphs of its
-// code page 866 bytes; anywhere else (a pipe, a file) the same UTF-8 bytes as on Linux. Names
-// come from the wide command line, are opened with the wide API and shown in code page 866.
+// colours are console attributes and its UTF-8 text goes through WriteConsoleW as wide
+// characters; anywhere else (a pipe, a file) the same UTF-8 bytes as on Linux. Names come from
+// the wide command line, are opened with the wide API and shown in code page 866.
 // clang-format off
 #include <windows.h>
 #include <shellapi.h>  // after windows.h, whose definitions it needs
 // clang-format on
 
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "framework/cp866.h"
+#include "codepage/characters.h"
 #include "platform/platform.h"
 
 namespace platform {
 namespace {
 
 std::vector<std::string> arguments;
+
+int crashStatus = 0;
 
 HANDLE console = INVALID_HANDLE_VALUE;
 bool consoleIsConsole = false;
@@ -30,11 +33,17 @@ std::string utf8Of(const wchar_t* wide) {
   return text;
 }
 
-std::wstring wideOf(const char* utf8) {
-  int size = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  std::wstring text(size > 0 ? size - 1 : 0, L'\0');
-  if (size > 1) MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), size);
+std::wstring wideOf(const char* utf8, std::size_t count) {
+  int length = static_cast<int>(count);
+  // The conversion fails on an empty text, which has nothing to convert anyway.
+  int size = length > 0 ? MultiByteToWideChar(CP_UTF8, 0, utf8, length, nullptr, 0) : 0;
+  std::wstring text(static_cast<std::size_t>(size), L'\0');
+  if (size > 0) MultiByteToWideChar(CP_UTF8, 0, utf8, length, text.data(), size);
   return text;
+}
+
+std::wstring wideOf(const char* utf8) {
+  return wideOf(utf8, std::strlen(utf8));
 }
 
 bool writeAll(HANDLE handle, const char* bytes, std::size_t count) {
@@ -56,7 +65,7 @@ BOOL WINAPI onInterrupt(DWORD event) {
 // Without this a crash would end with a status of its own, which a judge could read as a
 // verdict once cut to eight bits.
 LONG WINAPI onCrash(EXCEPTION_POINTERS*) {
-  ExitProcess(CrashExitStatus);
+  ExitProcess(crashStatus);
 }
 
 OpenResult adoptForReading(HANDLE handle, FileHandle& file, std::int64_t& size) {
@@ -69,7 +78,8 @@ OpenResult adoptForReading(HANDLE handle, FileHandle& file, std::int64_t& size) 
 
 }  // namespace
 
-void startUp(int, char**) {
+void startUp(int, char**, int crashExitStatus) {
+  crashStatus = crashExitStatus;
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
   SetUnhandledExceptionFilter(onCrash);
   SetConsoleCtrlHandler(onInterrupt, TRUE);
@@ -87,18 +97,16 @@ const char* argument(int index) {
   return index < static_cast<int>(arguments.size()) ? arguments[index].c_str() : nullptr;
 }
 
+// Each wide character the code page lacks is "?", never a look-alike (☺ is not 0x01); so is each
+// half of a character beyond the wide characters' 16 bits.
 std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) {
-  std::wstring wide = wideOf(name);
-  if (wide.empty() || capacity == 0) return 0;
-  std::string shown(wide.size() * 2 + 1, '\0');
-  // Without best fit a character the code page lacks is "?", never a look-alike (☺ is not 0x01).
-  int count =
-      WideCharToMultiByte(866, WC_NO_BEST_FIT_CHARS, wide.c_str(), static_cast<int>(wide.size()),
-                          shown.data(), static_cast<int>(shown.size()), "?", nullptr);
-  std::size_t length = count > 0 ? static_cast<std::size_t>(count) : 0;
-  if (length > capacity) length = capacity;
-  for (std::size_t i = 0; i < length; ++i) bytes[i] = shown[i];
-  return length;
+  std::size_t count = 0;
+  for (wchar_t c : wideOf(name)) {
+    if (count == capacity) break;
+    int byte = cp866::byteOfCharacter(static_cast<char32_t>(c));
+    bytes[count++] = byte < 0 ? '?' : static_cast<char>(byte);
+  }
+  return count;
 }
 
 void consoleSetUp() {
@@ -118,29 +126,15 @@ void consoleSetColour(int colour) {
   colourChanged = true;
 }
 
-void consoleWrite(const char* bytes, std::size_t count) {
-  if (consoleIsConsole) {
-    wchar_t glyphs[256];
-    while (count > 0) {
-      std::size_t chunk = count < 256 ? count : 256;
-      for (std::size_t i = 0; i < chunk; ++i)
-        glyphs[i] =
-            static_cast<wchar_t>(cp866::Glyphs.codePoint[static_cast<unsigned char>(bytes[i])]);
-      DWORD written = 0;
-      WriteConsoleW(console, glyphs, static_cast<DWORD>(chunk), &written, nullptr);
-      bytes += chunk;
-      count -= chunk;
-    }
+// A failure is ignored: it must not change a verdict.
+void consoleWrite(const char* utf8, std::size_t count) {
+  if (!consoleIsConsole) {
+    writeAll(console, utf8, count);
     return;
   }
-  char utf8[256 * 3];
-  while (count > 0) {
-    std::size_t chunk = count < 256 ? count : 256;
-    std::size_t length = cp866::glyphsAsUtf8(bytes, chunk, utf8);
-    writeAll(console, utf8, length);  // a failure is ignored: it must not change a verdict
-    bytes += chunk;
-    count -= chunk;
-  }
+  std::wstring wide = wideOf(utf8, count);
+  DWORD written = 0;
+  WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 
 void consoleTone() {

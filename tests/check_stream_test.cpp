@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/report.h"
 #include "framework/start_up.h"
 #include "tests/support/cp866_bytes.h"
 #include "tests/support/in_process.h"
@@ -81,45 +82,100 @@ class CheckStreamTest : public ::testing::Test {
   std::string path;
 };
 
-TEST_F(CheckStreamTest, ReadsWellFormedIntegers) {
-  struct Case {
-    const char* token;
-    std::int32_t value;
-  };
-  const Case cases[] = {
-      {"0", 0},
-      {"-0", 0},
-      {"007", 7},
-      {"+5", 5},
-      {"-5", -5},
-      {"2147483647", INT32_MAX},
-      {"+2147483647", INT32_MAX},
-      {"-2147483648", INT32_MIN},
-      {"0000000000000000002147483647", INT32_MAX},
-      {"-00000000000000000002147483648", INT32_MIN},
-      {"$1F", 31},
-      {"$1f", 31},
-      {"$aBcDe", 0xABCDE},
-      {"$0", 0},
-      {"+$7FFFFFFF", INT32_MAX},
-      {"$FFFFFFFF", -1},
-      {"$80000000", INT32_MIN},
-      {"$00000000000000FFFFFFFF", -1},
-      {"-$10", -16},
-      {"-$80000000", INT32_MIN},
-      {"-$FFFFFFFF", 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    std::int32_t value = 0;
-    bool rest = false;
-    RunEnd end = readFile(Roles[1], c.token, [&](CheckStream& s) {
-      value = s.readLongInt();
-      rest = s.seekEof();
-    });
-    EXPECT_FALSE(end.ended) << end.console;
-    EXPECT_EQ(value, c.value);
-    EXPECT_TRUE(rest);
+// What reading a token as an integer gives: its value, or the defect that ends the run.
+struct Read {
+  bool ok;
+  std::int32_t value;
+  std::string fault;
+};
+
+Read value(std::int32_t v) {
+  return {true, v, ""};
+}
+
+Read fault(const std::string& message) {
+  return {false, 0, message};
+}
+
+struct IntegerCase {
+  const char* token;
+  Read byReadLongInt;
+  Read byReadInt;
+};
+
+const IntegerCase IntegerCases[] = {
+    // Decimal
+    {"0", value(0), value(0)},
+    {"-0", value(0), value(0)},
+    {"007", value(7), value(7)},
+    {"+5", value(5), value(5)},
+    {"-5", value(-5), value(-5)},
+    {"000032767", value(INT16_MAX), value(INT16_MAX)},
+    // The 16-bit limits and one beyond
+    {"32767", value(INT16_MAX), value(INT16_MAX)},
+    {"32768", value(32768), fault(TooLarge)},
+    {"-32768", value(INT16_MIN), value(INT16_MIN)},
+    {"-32769", value(-32769), fault(TooLarge)},
+    // The 32-bit limits and one beyond: outside 32 bits a token is no integer at all, not merely
+    // too large
+    {"2147483647", value(INT32_MAX), fault(TooLarge)},
+    {"2147483648", fault(malformed("2147483648")), fault(malformed("2147483648"))},
+    {"+2147483647", value(INT32_MAX), fault(TooLarge)},
+    {"+2147483648", fault(malformed("+2147483648")), fault(malformed("+2147483648"))},
+    {"-2147483648", value(INT32_MIN), fault(TooLarge)},
+    {"-2147483649", fault(malformed("-2147483649")), fault(malformed("-2147483649"))},
+    {"0000000000000000002147483647", value(INT32_MAX), fault(TooLarge)},
+    {"0002147483648", fault(malformed("0002147483648")), fault(malformed("0002147483648"))},
+    {"-00000000000000000002147483648", value(INT32_MIN), fault(TooLarge)},
+    {"99999999999999999999", fault(malformed("99999999999999999999")),
+     fault(malformed("99999999999999999999"))},
+    // Hexadecimal after "$": a 32-bit two's-complement pattern
+    {"$1F", value(31), value(31)},
+    {"$1f", value(31), value(31)},
+    {"$aBcDe", value(0xABCDE), fault(TooLarge)},
+    {"$0", value(0), value(0)},
+    {"-$10", value(-16), value(-16)},
+    {"-$FFFFFFFF", value(1), value(1)},
+    {"$FFFFFFFF", value(-1), value(-1)},
+    {"$00000000000000FFFFFFFF", value(-1), value(-1)},
+    // ... at the 16-bit limits and one beyond
+    {"$7FFF", value(INT16_MAX), value(INT16_MAX)},
+    {"$8000", value(32768), fault(TooLarge)},
+    {"-$8000", value(INT16_MIN), value(INT16_MIN)},
+    {"$FFFF8000", value(INT16_MIN), value(INT16_MIN)},
+    {"$FFFF7FFF", value(-32769), fault(TooLarge)},
+    {"$FFFF", value(65535), fault(TooLarge)},
+    // ... at the 32-bit limits and beyond
+    {"+$7FFFFFFF", value(INT32_MAX), fault(TooLarge)},
+    {"$80000000", value(INT32_MIN), fault(TooLarge)},
+    {"-$80000000", value(INT32_MIN), fault(TooLarge)},
+    {"$100000000", fault(malformed("$100000000")), fault(malformed("$100000000"))},
+    {"$FFFFFFFFF", fault(malformed("$FFFFFFFFF")), fault(malformed("$FFFFFFFFF"))},
+};
+
+// Every token through both reads, in every role: a value leaves nothing but the end behind; a
+// defect is blamed on the file's role.
+TEST_F(CheckStreamTest, IntegerTokens) {
+  for (const RoleStream& r : Roles) {
+    for (const IntegerCase& c : IntegerCases) {
+      for (bool byReadInt : {false, true}) {
+        SCOPED_TRACE(std::string(r.label) + ": " + c.token + (byReadInt ? " by readInt" : ""));
+        const Read& want = byReadInt ? c.byReadInt : c.byReadLongInt;
+        std::int32_t value = 0;
+        bool rest = false;
+        RunEnd end = readFile(r, c.token, [&](CheckStream& s) {
+          value = byReadInt ? s.readInt() : s.readLongInt();
+          rest = s.seekEof();
+        });
+        if (want.ok) {
+          EXPECT_FALSE(end.ended) << end.console;
+          EXPECT_EQ(value, want.value);
+          EXPECT_TRUE(rest);
+        } else {
+          expectBlame(end, r.role, want.fault, path);
+        }
+      }
+    }
   }
 }
 
@@ -149,13 +205,6 @@ TEST_F(CheckStreamTest, MalformedTokenIsQuotedWholeAndBlamedOnItsFile) {
       {"c-style hex", "0x1F", "0x1F"},
       {"fraction", "1.0", "1.0"},
       {"thousands separator", "1,000", "1,000"},
-      {"one past the maximum", "2147483648", "2147483648"},
-      {"plus one past the maximum", "+2147483648", "+2147483648"},
-      {"zeros then past the maximum", "0002147483648", "0002147483648"},
-      {"one past the minimum", "-2147483649", "-2147483649"},
-      {"far too many digits", "99999999999999999999", "99999999999999999999"},
-      {"33 significant bits", "$100000000", "$100000000"},
-      {"36 significant bits", "$FFFFFFFFF", "$FFFFFFFFF"},
       {"non-hex digit", "$1G", "$1G"},
       {"sign after dollar", "$-1", "$-1"},
       {"dollar after digits", "1$F", "1$F"},
@@ -201,52 +250,6 @@ TEST_F(CheckStreamTest, EndOfTextWhereAnIntegerIsExpected) {
         s.readInt();
       });
       expectBlame(end, r.role, UnexpectedEnd, path);
-    }
-  }
-}
-
-TEST_F(CheckStreamTest, ReadIntAcceptsSixteenBitValues) {
-  struct Case {
-    const char* token;
-    std::int16_t value;
-  };
-  const Case cases[] = {
-      {"32767", INT16_MAX},     {"-32768", INT16_MIN},
-      {"$7FFF", INT16_MAX},     {"-$8000", INT16_MIN},
-      {"$FFFFFFFF", -1},        {"$FFFF8000", INT16_MIN},
-      {"000032767", INT16_MAX}, {"-0", 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    std::int16_t value = 0;
-    RunEnd end = readFile(Roles[2], c.token, [&](CheckStream& s) { value = s.readInt(); });
-    EXPECT_FALSE(end.ended) << end.console;
-    EXPECT_EQ(value, c.value);
-  }
-}
-
-TEST_F(CheckStreamTest, ReadIntRejectsValuesOutsideSixteenBits) {
-  struct Case {
-    const char* token;
-    std::string message;
-  };
-  const Case cases[] = {
-      {"32768", TooLarge},
-      {"-32769", TooLarge},
-      {"$8000", TooLarge},
-      {"$FFFF", TooLarge},
-      {"$FFFF7FFF", TooLarge},
-      {"2147483647", TooLarge},
-      {"-2147483648", TooLarge},
-      // Outside 32 bits the token is no integer at all, not merely too large.
-      {"2147483648", malformed("2147483648")},
-      {"$100000000", malformed("$100000000")},
-  };
-  for (const RoleStream& r : Roles) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(r.label) + ": " + c.token);
-      RunEnd end = readFile(r, c.token, [](CheckStream& s) { s.readInt(); });
-      expectBlame(end, r.role, c.message, path);
     }
   }
 }
@@ -301,65 +304,45 @@ TEST_F(CheckStreamTest, ReadingPastTheEndIsAlwaysAFailure) {
   }
 }
 
-TEST_F(CheckStreamTest, SeekEolnSkipsBlanksButNoLineEnd) {
+// seekEoln skips blanks only, so it never passes a line end; seekEof skips all whitespace.
+TEST_F(CheckStreamTest, Seeks) {
+  enum class Seek { Eoln, Eof };
   struct Case {
     const char* label;
+    Seek operation;
     std::string bytes;
     bool result;
     int lookahead;  // EndMarker at the end of the text
   };
   const Case cases[] = {
-      {"blanks before a digit", "  7", false, '7'},
-      {"blanks before CR LF", "  \r\n", true, '\r'},
-      {"tab and space before LF", "\t \n7", true, '\n'},
-      {"line end first is not passed", "\n  7", true, '\n'},
-      {"CR alone", "\r", true, '\r'},
-      {"empty file", "", true, EndMarker},
-      {"blanks to the end", " \t ", true, EndMarker},
-      {"blanks then byte 26",
+      {"blanks before a digit", Seek::Eoln, "  7", false, '7'},
+      {"blanks before CR LF", Seek::Eoln, "  \r\n", true, '\r'},
+      {"tab and space before LF", Seek::Eoln, "\t \n7", true, '\n'},
+      {"line end first is not passed", Seek::Eoln, "\n  7", true, '\n'},
+      {"CR alone", Seek::Eoln, "\r", true, '\r'},
+      {"empty file", Seek::Eoln, "", true, EndMarker},
+      {"blanks to the end", Seek::Eoln, " \t ", true, EndMarker},
+      {"blanks then byte 26", Seek::Eoln,
        "\t \x1a"
        "7",
        true, EndMarker},
-      {"form feed is no blank", " \f\n", false, '\f'},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    bool result = !c.result;
-    int lookahead = -1;
-    RunEnd end = readFile(Roles[0], c.bytes, [&](CheckStream& s) {
-      result = s.seekEoln();
-      lookahead = s.lookahead;
-    });
-    EXPECT_FALSE(end.ended) << end.console;
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(lookahead, c.lookahead);
-  }
-}
-
-TEST_F(CheckStreamTest, SeekEofSkipsAllWhitespace) {
-  struct Case {
-    const char* label;
-    std::string bytes;
-    bool result;
-    int lookahead;
-  };
-  const Case cases[] = {
-      {"empty file", "", true, EndMarker},
-      {"every whitespace", " \t\r\n\r\n\t ", true, EndMarker},
-      {"lines before a digit", "\r\n \n\t7", false, '7'},
-      {"whitespace then byte 26",
+      {"form feed is no blank", Seek::Eoln, " \f\n", false, '\f'},
+      {"empty file", Seek::Eof, "", true, EndMarker},
+      {"every whitespace", Seek::Eof, " \t\r\n\r\n\t ", true, EndMarker},
+      {"lines before a digit", Seek::Eof, "\r\n \n\t7", false, '7'},
+      {"whitespace then byte 26", Seek::Eof,
        "\n\n\x1a"
        "7",
        true, EndMarker},
-      {"form feed is text", "\n\f", false, '\f'},
-      {"zero byte is text", std::string("\n\0", 2), false, 0},
+      {"form feed is text", Seek::Eof, "\n\f", false, '\f'},
+      {"zero byte is text", Seek::Eof, std::string("\n\0", 2), false, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
+    SCOPED_TRACE(std::string(c.operation == Seek::Eoln ? "seekEoln: " : "seekEof: ") + c.label);
     bool result = !c.result;
     int lookahead = -1;
     RunEnd end = readFile(Roles[1], c.bytes, [&](CheckStream& s) {
-      result = s.seekEof();
+      result = c.operation == Seek::Eoln ? s.seekEoln() : s.seekEof();
       lookahead = s.lookahead;
     });
     EXPECT_FALSE(end.ended) << end.console;
@@ -553,6 +536,29 @@ TEST_F(CheckStreamTest, FailedReadIsAFailureForEveryRole) {
     });
     expectFailure(end, std::string("Ошибка чтения файла ") + unreadable);
   }
+}
+
+// The final test for extra output reads the output from inside the report of an accepted
+// verdict. A read that fails there is a failure of the check, reported once; the next run
+// reports as usual.
+TEST_F(CheckStreamTest, FailedReadInTheFinalTestIsAFailure) {
+  const std::string bytes = "1 " + std::string(100000, ' ') + "\n";
+  RunEnd end = readFile(Roles[1], bytes, [&](CheckStream& s) {
+    s.readLongInt();
+    int folder = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+    dup2(folder, static_cast<int>(s.file));
+    close(folder);
+    reportVerdict(VerdictOk, Text());
+  });
+  expectFailure(end, "Ошибка чтения файла " + path);
+
+  RunEnd next = readFile(Roles[1], bytes, [](CheckStream& s) {
+    s.readLongInt();
+    reportVerdict(VerdictOk, Text());
+  });
+  EXPECT_TRUE(next.ended);
+  EXPECT_EQ(next.status, 0);
+  EXPECT_EQ(next.console, "ok  \r\n");
 }
 
 }  // namespace

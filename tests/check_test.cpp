@@ -1,5 +1,6 @@
-// The path cover check on the real program: one table of tests (files in, exit status and the
-// console's exact text out), in the order the check makes its decisions.
+// The path cover check on the real program: one table of tests (files in, exit status, the
+// console's exact text and, where one is named, the result file's bytes out), in the order the
+// check makes its decisions.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +22,11 @@ struct CheckCase {
   std::string answer;
   int status;
   std::string console;
+  // With a result file named, the bytes it must hold afterwards; empty: the row names none.
+  std::string result = "";
 };
+
+constexpr char Untouched[] = "a result file from an earlier run";
 
 const std::string Chain = "3\n1 2\n2 3\n";  // 1 -> 2 -> 3
 const std::string Ok = "ok  \r\n";
@@ -110,6 +115,13 @@ const CheckCase CheckCases[] = {
      malformed("Слишком большое число (ожидалось Integer)")},
     {"an out-of-table vertex twice is still an edge fault", Chain, "2\n30\n30\n", "2\n", 1,
      wrong("ребра (0,30) не существует")},
+    // The result file
+    {"a verdict goes to the result file", "2\n1 2\n", "1\n3\n", "1\n", 0, "",
+     bytesOf(".Result Number = 1\r\n"
+             ".Result Description = WA Неверный ответ\r\n"
+             ".Check Comments = ребра (0,3) не существует\r\n"_cp866)},
+    {"a failure leaves the result file", Chain, "1\n1 2 3\n", "2\n", 5,
+     failure("решение больше ответа  1<2"), Untouched},
 };
 
 TEST(PathCoverCheck, Table) {
@@ -119,28 +131,21 @@ TEST(PathCoverCheck, Table) {
     dir.write("input", c.input);
     dir.write("output", c.output);
     dir.write("answer", c.answer);
+    std::vector<std::string> arguments = {"input", "output", "answer"};
+    if (!c.result.empty()) {
+      dir.write("result", Untouched);
+      arguments.push_back("result");
+    }
     RunOptions options;
     options.workingDirectory = dir.path();
-    ProcessRun run = runChecker({"input", "output", "answer"}, options);
+    ProcessRun run = runChecker(arguments, options);
     EXPECT_EQ(run.exitStatus, c.status);
     EXPECT_EQ(run.standardError, c.console);
     EXPECT_EQ(run.standardOutput, "");
+    if (!c.result.empty()) {
+      EXPECT_EQ(dir.read("result"), c.result);
+    }
   }
-}
-
-TEST(PathCoverCheck, ResultFile) {
-  TempDir dir;
-  dir.write("input", "2\n1 2\n");
-  dir.write("output", "1\n3\n");
-  dir.write("answer", "1\n");
-  RunOptions options;
-  options.workingDirectory = dir.path();
-  ProcessRun run = runChecker({"input", "output", "answer", "result"}, options);
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.standardError, "");
-  EXPECT_EQ(dir.read("result"), bytesOf(".Result Number = 1\r\n"
-                                        ".Result Description = WA Неверный ответ\r\n"
-                                        ".Check Comments = ребра (0,3) не существует\r\n"_cp866));
 }
 
 // The result file never replaces one of the three files, whatever name or link reaches it.

@@ -4,7 +4,9 @@
 // memory grow with the file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,29 +178,34 @@ TEST(Faults, MainOutputCannotBeWritten) {
   }
 }
 
-// An input that is a FIFO nobody writes blocks the checker in its open; an interrupt then ends
-// it with status 255, no report and no result file.
+// An input that is a FIFO, held open for writing but never written, blocks the checker in its
+// first read; an interrupt then ends it with status 255, no report and no result file. The
+// interrupt is sent once the checker has opened the input, which it does only after its
+// handlers are in place; a checker that never gets there fails the test instead of hanging it.
 TEST(Faults, InterruptWhileAFileBlocks) {
   TempDir dir;
   ASSERT_EQ(mkfifo(dir.path("input").c_str(), 0644), 0);
   dir.write("output", Cover);
   dir.write("answer", "1\n");
+  int writer = open(dir.path("input").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  int opens = inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(opens, 0);
+  ASSERT_GE(inotify_add_watch(opens, dir.path("input").c_str(), IN_OPEN), 0);
   RunOptions options;
   options.workingDirectory = dir.path();
-  options.whileRunning = [](pid_t checker) {
-    // Interrupt only once the handler is in place; until then the default would kill it.
-    std::string status = "/proc/" + std::to_string(checker) + "/status";
-    for (;;) {
-      std::ifstream in(status);
-      std::string line;
-      while (std::getline(in, line) && line.rfind("SigCgt:", 0) != 0) {
-      }
-      if (!line.empty() && std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGINT - 1))) break;
-      usleep(1000);
+  options.whileRunning = [&](pid_t checker) {
+    pollfd opened = {opens, POLLIN, 0};
+    if (poll(&opened, 1, 60 * 1000) != 1) {
+      ADD_FAILURE() << "the checker did not open its input within a minute";
+      kill(checker, SIGKILL);
+      return;
     }
     kill(checker, SIGINT);
   };
   ProcessRun run = runChecker({"input", "output", "answer", "result"}, options);
+  close(opens);
+  close(writer);
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exitStatus, 255);
   EXPECT_EQ(run.standardError, "");

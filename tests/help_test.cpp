@@ -45,24 +45,29 @@ TEST(HelpAndVersion, NotAnsweredBesideOtherArgumentsNorByTheChecker) {
     const char* program;
     std::vector<std::string> arguments;
     int status;
-    std::string usageTail;  // the usage failure's last line, on standard error or output
+    bool onStandardOutput;  // where the usage failure goes; standard error otherwise
+    std::string usageTail;  // the usage failure's last line
   };
   const Case cases[] = {
       {"check",
        {"--help"},
        5,
+       false,
        "check <input file> <output file> <answer file> [<result file>] \r\n"},
       {"check",
        {"--version"},
        5,
+       false,
        "check <input file> <output file> <answer file> [<result file>] \r\n"},
       {"check-kattis",
        {"--help", "extra"},
        1,
+       false,
        "check-kattis <input file> <answer file> <feedback folder> < <output file>\n"},
       {"check-polygon",
        {"--version", "x"},
        3,
+       true,
        "check-polygon <input file> <output file> <answer file>\n"},
   };
   for (const Case& c : cases) {
@@ -71,8 +76,7 @@ TEST(HelpAndVersion, NotAnsweredBesideOtherArgumentsNorByTheChecker) {
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     ProcessRun run = runProcess(programPath(c.program), argv);
     EXPECT_EQ(run.exitStatus, c.status);
-    const std::string& channel =
-        std::string(c.program) == "check-polygon" ? run.standardOutput : run.standardError;
+    const std::string& channel = c.onStandardOutput ? run.standardOutput : run.standardError;
     ASSERT_GE(channel.size(), c.usageTail.size()) << channel;
     EXPECT_EQ(channel.substr(channel.size() - c.usageTail.size()), c.usageTail);
   }

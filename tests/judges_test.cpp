@@ -1,10 +1,12 @@
 // The front ends on real processes: one table of tests, each run through every front end and
-// expected in that judge's protocol (exit status, and the exact bytes of each channel), then
-// each protocol's own edges.
+// expected in that judge's protocol (exit status, and the exact bytes of each channel), with one
+// row per judge saying how it is called and where each outcome goes; then each protocol's own
+// edges.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,53 +59,95 @@ struct Channels {
   std::string judgeError;    // judgeerror.txt, for the Kattis format
 };
 
-std::string judge(const char* name) {
-  return std::string(PROGRAMS_DIR) + "/check-" + name;
+// In a judge's expected channels, the message line of the case at hand.
+const std::string Message = "<the message line>";
+
+// One front end's protocol: how it is called and where each outcome goes.
+struct Judge {
+  const char* name;
+  std::vector<std::string> arguments;  // after the program's path
+  bool outputOnStandardInput;
+  Channels byOutcome[4];  // in the order of Outcome
+  std::string usageArguments;
+  Channels usage;  // a wrong argument count
+};
+
+const Judge Judges[] = {
+    {"kattis",
+     {"input", "answer", "feedback/", "--extra", "flags"},
+     true,
+     {{42, "", "", Message, ""},
+      {43, "", "", Message, ""},
+      {43, "", "", Message, ""},
+      {1, "", "", Message, Message}},
+     " <input file> <answer file> <feedback folder> < <output file>",
+     {1, "", Message, "", ""}},
+    {"cms",
+     {"input", "answer", "output"},
+     false,
+     {{0, "1.0\n", "translate:success\n", "", ""},
+      {0, "0.0\n", Message, "", ""},
+      {0, "0.0\n", Message, "", ""},
+      {1, "", Message, "", ""}},
+     " <input file> <answer file> <output file>",
+     {1, "", Message, "", ""}},
+    {"ejudge",
+     {"input", "output", "answer"},
+     false,
+     {{0, "", Message, "", ""},
+      {5, "", Message, "", ""},
+      {4, "", Message, "", ""},
+      {6, "", Message, "", ""}},
+     " <input file> <output file> <answer file>",
+     {6, "", Message, "", ""}},
+    {"polygon",
+     {"input", "output", "answer"},
+     false,
+     {{0, Message, "", "", ""},
+      {1, Message, "", "", ""},
+      {2, Message, "", "", ""},
+      {3, Message, "", "", ""}},
+     " <input file> <output file> <answer file>",
+     {3, Message, "", "", ""}},
+};
+
+const Judge& judgeNamed(const std::string& name) {
+  for (const Judge& j : Judges)
+    if (name == j.name) return j;
+  throw std::invalid_argument("no judge " + name);
+}
+
+std::string programOf(const Judge& j) {
+  return std::string(PROGRAMS_DIR) + "/check-" + j.name;
+}
+
+// The channels with the message line, ended by its line feed, in place of Message.
+Channels withMessage(Channels channels, const std::string& message) {
+  for (std::string* channel : {&channels.standardOutput, &channels.standardError,
+                               &channels.judgeMessage, &channels.judgeError})
+    if (*channel == Message) *channel = message + "\n";
+  return channels;
 }
 
 // Runs one front end on the case's files (input, output, answer in a fresh folder).
-Channels runJudge(const char* name, const TempDir& dir, RunOptions options = {}) {
+Channels runJudge(const Judge& j, const TempDir& dir, RunOptions options = {}) {
   options.workingDirectory = dir.path();
-  std::string program = judge(name);
+  std::string program = programOf(j);
   if (options.unprivileged) {
     // A copy that every user can reach.
-    std::string copy = dir.path(std::string("check-") + name);
+    std::string copy = dir.path(std::string("check-") + j.name);
     std::filesystem::copy_file(program, copy);
     program = copy;
   }
-  std::vector<std::string> argv = {program, "input", "output", "answer"};
-  if (std::string(name) == "kattis") {
-    std::filesystem::create_directory(dir.path("feedback"));
-    chmod(dir.path("feedback").c_str(), 0777);  // for an unprivileged user too
-    argv = {program, "input", "answer", "feedback/", "--extra", "flags"};
-    options.standardInput = dir.path("output");
-  } else if (std::string(name) == "cms") {
-    argv = {program, "input", "answer", "output"};
-  }
+  std::filesystem::create_directory(dir.path("feedback"));
+  chmod(dir.path("feedback").c_str(), 0777);  // for an unprivileged user too
+  std::vector<std::string> argv = {program};
+  argv.insert(argv.end(), j.arguments.begin(), j.arguments.end());
+  if (j.outputOnStandardInput) options.standardInput = dir.path("output");
   ProcessRun run = runProcess(program, argv, options);
   return {run.exitStatus, run.standardOutput, run.standardError,
           dir.read("feedback/judgemessage.txt"), dir.read("feedback/judgeerror.txt")};
 }
-
-Channels expected(const char* name, Outcome outcome, const std::string& message) {
-  std::string line = message + "\n";
-  std::string judgeName = name;
-  int index = static_cast<int>(outcome);
-  static const int KattisStatus[] = {42, 43, 43, 1};
-  static const int EjudgeStatus[] = {0, 5, 4, 6};
-  static const int PolygonStatus[] = {0, 1, 2, 3};
-  if (judgeName == "kattis")
-    return {KattisStatus[index], "", "", line, outcome == Outcome::Failure ? line : ""};
-  if (judgeName == "cms") {
-    if (outcome == Outcome::Accepted) return {0, "1.0\n", "translate:success\n", "", ""};
-    if (outcome == Outcome::Failure) return {1, "", line, "", ""};
-    return {0, "0.0\n", line, "", ""};
-  }
-  if (judgeName == "ejudge") return {EjudgeStatus[index], "", line, "", ""};
-  return {PolygonStatus[index], line, "", "", ""};
-}
-
-const char* const Judges[] = {"kattis", "cms", "ejudge", "polygon"};
 
 void expectChannels(const Channels& run, const Channels& want) {
   EXPECT_EQ(run.status, want.status);
@@ -115,13 +159,14 @@ void expectChannels(const Channels& run, const Channels& want) {
 
 TEST(FrontEnds, EveryCaseInEveryProtocol) {
   for (const JudgeCase& c : JudgeCases) {
-    for (const char* name : Judges) {
-      SCOPED_TRACE(std::string(c.label) + " through " + name);
+    for (const Judge& j : Judges) {
+      SCOPED_TRACE(std::string(c.label) + " through " + j.name);
       TempDir dir;
       dir.write("input", c.input);
       dir.write("output", c.output);
       dir.write("answer", c.answer);
-      expectChannels(runJudge(name, dir), expected(name, c.outcome, c.message));
+      expectChannels(runJudge(j, dir),
+                     withMessage(j.byOutcome[static_cast<int>(c.outcome)], c.message));
     }
   }
 }
@@ -129,8 +174,8 @@ TEST(FrontEnds, EveryCaseInEveryProtocol) {
 // A file the judge gave that cannot be opened is the check's failure in every protocol, whatever
 // its role: here an answer that the unprivileged user may not read.
 TEST(FrontEnds, AnUnreadableFileIsAFailure) {
-  for (const char* name : Judges) {
-    SCOPED_TRACE(name);
+  for (const Judge& j : Judges) {
+    SCOPED_TRACE(j.name);
     TempDir dir;
     dir.write("input", Chain);
     dir.write("output", "1\n1 2 3\n");
@@ -138,34 +183,21 @@ TEST(FrontEnds, AnUnreadableFileIsAFailure) {
     chmod(dir.path("answer").c_str(), 0);
     RunOptions options;
     options.unprivileged = true;
-    expectChannels(runJudge(name, dir, options),
-                   expected(name, Outcome::Failure, "ОШИБКА: Ошибка открытия файла answer"));
+    expectChannels(runJudge(j, dir, options),
+                   withMessage(j.byOutcome[static_cast<int>(Outcome::Failure)],
+                               "ОШИБКА: Ошибка открытия файла answer"));
   }
 }
 
 TEST(FrontEnds, WrongArgumentCountsAreFailures) {
   const std::string usage =
       "ОШИБКА: Тестирующая программа должна вызываться со следующими параметрами: ";
-  struct Case {
-    const char* judge;
-    std::string arguments;
-    Channels want;
-  };
-  const Case cases[] = {
-      {"kattis",
-       " <input file> <answer file> <feedback folder> < <output file>",
-       {1, "", "", "", ""}},
-      {"cms", " <input file> <answer file> <output file>", {1, "", "", "", ""}},
-      {"ejudge", " <input file> <output file> <answer file>", {6, "", "", "", ""}},
-      {"polygon", " <input file> <output file> <answer file>", {3, "", "", "", ""}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.judge);
-    std::string line = usage + "check-" + c.judge + PROGRAM_SUFFIX + c.arguments + "\n";
-    Channels want = c.want;
-    (std::string(c.judge) == "polygon" ? want.standardOutput : want.standardError) = line;
-    ProcessRun run = runProcess(judge(c.judge), {"check-" + std::string(c.judge), "only-one"});
-    expectChannels({run.exitStatus, run.standardOutput, run.standardError, "", ""}, want);
+  for (const Judge& j : Judges) {
+    SCOPED_TRACE(j.name);
+    std::string name = std::string("check-") + j.name;
+    ProcessRun run = runProcess(programOf(j), {name, "only-one"});
+    expectChannels({run.exitStatus, run.standardOutput, run.standardError, "", ""},
+                   withMessage(j.usage, usage + name + PROGRAM_SUFFIX + j.usageArguments));
   }
 }
 
@@ -178,7 +210,7 @@ TEST(FrontEnds, KattisFeedbackFolder) {
   RunOptions options;
   options.workingDirectory = dir.path();
   options.standardInput = dir.path("output");
-  const std::string program = judge("kattis");
+  const std::string program = programOf(judgeNamed("kattis"));
 
   // The separator the format promises at the end of the folder may be missing.
   ProcessRun run = runProcess(program, {program, "input", "answer", "feedback"}, options);
@@ -246,8 +278,8 @@ TEST(FrontEnds, KattisFeedbackFolderLinks) {
     RunOptions options;
     options.workingDirectory = dir.path();
     options.standardInput = dir.path("output");
-    ProcessRun run =
-        runProcess(judge("kattis"), {"check-kattis", "input", "answer", "feedback/"}, options);
+    ProcessRun run = runProcess(programOf(judgeNamed("kattis")),
+                                {"check-kattis", "input", "answer", "feedback/"}, options);
     EXPECT_EQ(run.exitStatus, c.status);
     EXPECT_EQ(run.standardError, c.standardError);
     if (std::string(c.link) != "judgemessage.txt") {
@@ -265,13 +297,13 @@ TEST(FrontEnds, CmsMessageCharacters) {
   // ° (0xF8), · (0xFA), ¤ (0xFD), no-break space (0xFF), ¶ (0x14), § (0x15), ☺ (0x01), р (0xE0)
   dir.write("output", "1\n1 \xF8\xFA\xFD\xFF\x14\x15\x01\xE0\n");
   dir.write("answer", "1\n");
-  Channels run = runJudge("cms", dir);
+  Channels run = runJudge(judgeNamed("cms"), dir);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.standardOutput, "0.0\n");
   EXPECT_EQ(run.standardError,
             "PE Неверный формат вывода: Вместо \"??????☺р\" ожидалось целое число\n");
   // The other front ends keep the glyphs.
-  EXPECT_EQ(runJudge("polygon", dir).standardOutput,
+  EXPECT_EQ(runJudge(judgeNamed("polygon"), dir).standardOutput,
             "PE Неверный формат вывода: Вместо \"°·¤\u00A0¶§☺р\" ожидалось целое число\n");
 }
 

@@ -54,6 +54,8 @@ struct OpenCase {
   std::vector<std::string> arguments;  // names inside the case's folder
   int status;
   std::string console;
+  // What the file "result" holds afterwards, where the arguments name it; empty: not looked at.
+  std::string result = "";
 };
 
 const std::string TooLong(300, 'n');
@@ -105,6 +107,14 @@ const OpenCase OpenCases[] = {
      {"input", "/proc/self/mem", "answer"},
      5,
      "ОШИБКА Ошибка чтения файла /proc/self/mem \r\n"},
+    {"a missing output with a result file is a verdict",
+     {"input", "missing", "answer", "result"},
+     0,
+     "",
+     bytesOf(".Result Number = 2\r\n"
+             ".Result Description = PE Неверный формат вывода\r\n"
+             ".Check Comments = Отсутствует файл missing\r\n"_cp866)},
+    {"an empty fourth name is no result file", {"input", "output", "answer", ""}, 0, "ok  \r\n"},
 };
 
 void writeValidTest(const TempDir& dir) {
@@ -134,20 +144,10 @@ TEST(StartUp, OpeningTheFiles) {
     ProcessRun run = runChecker(c.arguments, options);
     EXPECT_EQ(run.exitStatus, c.status);
     EXPECT_EQ(run.standardError, c.console);
+    if (!c.result.empty()) {
+      EXPECT_EQ(dir.read("result"), c.result);
+    }
   }
-}
-
-TEST(StartUp, MissingOutputWithResultFileIsAVerdict) {
-  TempDir dir;
-  writeValidTest(dir);
-  RunOptions options;
-  options.workingDirectory = dir.path();
-  ProcessRun run = runChecker({"input", "missing", "answer", "result"}, options);
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.standardError, "");
-  EXPECT_EQ(dir.read("result"), bytesOf(".Result Number = 2\r\n"
-                                        ".Result Description = PE Неверный формат вывода\r\n"
-                                        ".Check Comments = Отсутствует файл missing\r\n"_cp866));
 }
 
 // Judges give a checker test files it may only read, often owned by someone else.

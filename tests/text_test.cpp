@@ -1,5 +1,5 @@
 // Text and code page 866: the cut at 255 characters that keeps every message bounded, decimal
-// numbers, and the byte values the console and the messages depend on.
+// numbers, and the bytes and glyphs the console and the messages depend on.
 #include "framework/text.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "codepage/glyphs.h"
 #include "framework/cp866.h"
 #include "tests/support/cp866_bytes.h"
 
@@ -76,36 +77,6 @@ TEST(Text, ConstructionFromBytesIsCut) {
   EXPECT_EQ(text.size(), 255u);
   EXPECT_EQ(bytesOf(text), bytes.substr(0, 255));
   EXPECT_EQ(text[254], 'L');
-}
-
-TEST(Text, EqualityComparesTheCharactersOnly) {
-  Text reused("stale bytes", 11);
-  reused.clear();
-  reused += Text("ab", 2);
-
-  struct Case {
-    const char* label;
-    Text a;
-    Text b;
-    bool equal;
-  };
-  const Case cases[] = {
-      {"both empty", Text(), Text("", 0), true},
-      {"same bytes", Text("abc", 3), Text("abc", 3), true},
-      {"prefix is not equal", Text("ab", 2), Text("abc", 3), false},
-      {"last byte differs", Text("abc", 3), Text("abd", 3), false},
-      {"first byte differs", Text("abc", 3), Text("xbc", 3), false},
-      {"empty against one character", Text(), Text("a", 1), false},
-      {"bytes past the length are ignored", reused, Text("ab", 2), true},
-      {"an embedded zero byte counts", Text("a\0b", 3), Text("a\0c", 3), false},
-      {"cut texts of different sources", filled('z', 300), filled('z', 256), true},
-      {"high bytes compare as bytes", Text("\xA0", 1), Text("\xA1", 1), false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    EXPECT_EQ(c.a == c.b, c.equal);
-    EXPECT_EQ(c.b == c.a, c.equal);
-  }
 }
 
 TEST(Text, FromCStringStopsAtZeroOrCapacity) {
@@ -217,7 +188,7 @@ TEST(Cp866, LiteralGivesCodePageBytes) {
   }
 }
 
-TEST(Cp866, GlyphTableShowsDosScreenCharacters) {
+TEST(Cp866, GlyphTableShowsCodePage866Glyphs) {
   struct Case {
     unsigned byte;
     char32_t codePoint;

@@ -6,8 +6,11 @@
 #include "framework/start_up.h"
 #include "platform/platform.h"
 
+// The checker's own.
+constexpr int CrashExitStatus = 4;
+
 int main(int argc, char** argv) {
-  platform::startUp(argc, argv);
+  platform::startUp(argc, argv, CrashExitStatus);
   platform::consoleSetUp();
   initChecker();
   Verdict code = static_cast<Verdict>(inputStream.readInt());

@@ -14,7 +14,7 @@
 #include "tools/tool_message.h"
 
 // Beyond 0, 1 and 2.
-const int platform::CrashExitStatus = 3;
+constexpr int CrashExitStatus = 3;
 
 const char Help[] =
     " INPUT [--count]\n"
@@ -25,7 +25,7 @@ const char Help[] =
     "standard error as FILE:LINE:COLUMN: what; 2 a wrong command line.\n";
 
 int main(int argc, char** argv) {
-  platform::startUp(argc, argv);
+  platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Help);
   int count = platform::argumentCount();
   bool countOnly = count == 2 && std::strcmp(platform::argument(2), "--count") == 0;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/report.h"
-#include "judges/judge_message.h"
+#include "framework/render.h"
 #include "platform/platform.h"
 
 void endWithFault(const char* name, const std::string& position, const std::string& what) {
@@ -11,8 +10,7 @@ void endWithFault(const char* name, const std::string& position, const std::stri
   Text shown = Text::fromName(name);
   Text where(shown.data(), std::min(shown.size(), Text::Capacity - position.size()));
   where.append(position.data(), position.size());
-  VerdictReport report = {VerdictFail, LightRed, where, Text(what.data(), what.size())};
-  JudgeMessage message = judgeMessage(report, MessageCharacters::Utf8);
+  MessageLine message = messageLine(where, Text(what.data(), what.size()));
   platform::writeStandardError(message.bytes, message.size);
   platform::endProcess(1);
 }

@@ -10,7 +10,7 @@
 #include "tools/test_reader.h"
 
 // Beyond 0, 1 and 2.
-const int platform::CrashExitStatus = 3;
+constexpr int CrashExitStatus = 3;
 
 const char Help[] =
     " INPUT [ANSWER]\n"
@@ -22,7 +22,7 @@ const char Help[] =
     "2 a wrong command line.\n";
 
 int main(int argc, char** argv) {
-  platform::startUp(argc, argv);
+  platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Help);
   int count = platform::argumentCount();
   if (count != 1 && count != 2) {

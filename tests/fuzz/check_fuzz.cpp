@@ -19,16 +19,9 @@
 namespace {
 
 constexpr char Separator = 0x1E;
+// The checker's own.
+constexpr int CrashExitStatus = 4;
 constexpr char Untouched[] = "left from an earlier run";
-
-const std::string& folder() {
-  static const std::string path = [] {
-    char name[] = "/tmp/check-fuzz-XXXXXX";
-    FUZZ_CHECK(mkdtemp(name) != nullptr);
-    return std::string(name);
-  }();
-  return path;
-}
 
 // The part of the fuzz input up to the next separator, or to its end.
 std::string nextPart(const char*& at, const char* end) {
@@ -69,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   unsigned flags = data[0];
   const char* at = reinterpret_cast<const char*>(data + 1);
   const char* end = reinterpret_cast<const char*>(data + size);
-  const std::string names[3] = {folder() + "/input", folder() + "/output", folder() + "/answer"};
-  const std::string result = folder() + "/result";
+  const std::string& folder = scratchFolder();
+  const std::string names[3] = {folder + "/input", folder + "/output", folder + "/answer"};
+  const std::string result = folder + "/result";
   for (int i = 0; i < 3; ++i) {
     std::string part = nextPart(at, end);
     unlink(names[i].c_str());
@@ -83,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& name : names) argv.push_back(const_cast<char*>(name.c_str()));
   if (withResultFile) argv.push_back(const_cast<char*>(result.c_str()));
   argv.push_back(nullptr);
-  platform::startUp(static_cast<int>(argv.size()) - 1, argv.data());
+  platform::startUp(static_cast<int>(argv.size()) - 1, argv.data(), CrashExitStatus);
   RunEnd run = runInProcess([] {
     initChecker();
     readGraph();

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 void fuzzFinding(const char* condition, const char* file, int line) {
   fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, condition);
@@ -38,6 +39,20 @@ bool isSafeConsoleText(const std::string& text) {
 
 bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+const std::string& scratchFolder() {
+  static const std::string path = [] {
+    char name[] = "/tmp/fuzz-XXXXXX";
+    FUZZ_CHECK(mkdtemp(name) != nullptr);
+    return std::string(name);
+  }();
+  static const int removal = std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  });
+  (void)removal;
+  return path;
 }
 
 void writeFile(const std::string& path, const char* bytes, std::size_t count) {

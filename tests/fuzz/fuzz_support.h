@@ -13,6 +13,10 @@ bool isSafeConsoleText(const std::string& text);
 
 bool startsWith(const std::string& text, const std::string& prefix);
 
+// A folder for the run's files, made at the first call and removed with them when the process
+// exits.
+const std::string& scratchFolder();
+
 // Replaces the file's contents with these bytes.
 void writeFile(const std::string& path, const char* bytes, std::size_t count);
 std::string readFile(const std::string& path);

@@ -13,15 +13,6 @@
 
 namespace {
 
-const std::string& scratchFile() {
-  static const std::string path = [] {
-    char folder[] = "/tmp/reader-fuzz-XXXXXX";
-    FUZZ_CHECK(mkdtemp(folder) != nullptr);
-    return std::string(folder) + "/file";
-  }();
-  return path;
-}
-
 CheckStream& streamOf(StreamRole role) {
   if (role == RoleOutput) return outputStream;
   return role == RoleInput ? inputStream : answerStream;
@@ -35,11 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t operationCount = data[1] < size - 2 ? data[1] : size - 2;
   const std::uint8_t* operations = data + 2;
   const char* file = reinterpret_cast<const char*>(operations + operationCount);
-  writeFile(scratchFile(), file, size - 2 - operationCount);
+  const std::string path = scratchFolder() + "/file";
+  writeFile(path, file, size - 2 - operationCount);
 
   CheckStream& stream = streamOf(role);
   RunEnd end = runInProcess([&] {
-    stream.open(scratchFile().c_str(), role);
+    stream.open(path.c_str(), role);
     for (std::size_t i = 0; i < operationCount; ++i) {
       switch (operations[i] % 6) {
         case 0:

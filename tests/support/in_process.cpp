@@ -45,7 +45,6 @@ RunEnd runInProcess(const std::function<void()>& body) {
   inputStream.close();
   outputStream.close();
   answerStream.close();
-  resultFileName.clear();
-  resultFilePath = nullptr;
+  resultFileName = nullptr;
   return end;
 }

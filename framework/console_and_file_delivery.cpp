@@ -1,9 +1,10 @@
-// The classic delivery of a verdict: the console line (the description in its colour, the
-// comment in grey), or the result file when one is named; the exit status is the verdict's
-// code, or 0 once a result file holds it. A failure of the check always goes to the console and
-// never to the result file, so a judge cannot read it as a verdict.
+// The console and result-file delivery of a verdict: the console line (the description in its
+// colour, the comment in grey), or the result file when one is named; the exit status is the
+// verdict's code, or 0 once a result file holds it. A failure of the check always goes to the
+// console and never to the result file, so a judge cannot read it as a verdict.
 #include "framework/cp866.h"
-#include "framework/report.h"
+#include "framework/delivery.h"
+#include "framework/render.h"
 #include "framework/start_up.h"
 #include "platform/platform.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 void showConsoleText(ConsoleColour colour, const Text& text) {
   platform::consoleSetColour(colour);
-  platform::consoleWrite(text.data(), text.size());
+  ConsoleText glyphs = consoleText(text);
+  platform::consoleWrite(glyphs.bytes, glyphs.size);
 }
 
 // The three lines are not cut; only the texts in them are at most 255 characters.
@@ -37,7 +39,7 @@ bool writeResultFile(const VerdictReport& report) {
   lines.add(".Result Number = "_cp866, intToText(report.code));
   lines.add(".Result Description = "_cp866, report.description);
   lines.add(".Check Comments = "_cp866, report.comment);
-  return lines.writeTo(resultFilePath);
+  return lines.writeTo(resultFileName);
 }
 
 // Writing the verdict must never replace a file of the check, by whatever name or link the
@@ -45,7 +47,7 @@ bool writeResultFile(const VerdictReport& report) {
 // looked up by its name; one that does not exist cannot be replaced.
 bool resultFileIsACheckedFile() {
   platform::FileIdentity result;
-  if (!platform::identifyFile(resultFilePath, result)) return false;
+  if (!platform::identifyFile(resultFileName, result)) return false;
   const CheckStream* streams[] = {&inputStream, &outputStream, &answerStream};
   for (int position = 1; position <= 3; ++position) {
     const CheckStream& stream = *streams[position - 1];
@@ -61,12 +63,11 @@ bool resultFileIsACheckedFile() {
 
 void deliverVerdict(const VerdictReport& decided) {
   VerdictReport report = decided;
-  if (report.code != VerdictFail && !resultFileName.empty() &&
+  if (report.code != VerdictFail && resultFileName != nullptr &&
       (resultFileIsACheckedFile() || !writeResultFile(report)))
-    report =
-        failureReport("Невозможно создать файл с результатом проверки "_cp866 + resultFileName);
-  if (report.code == VerdictFail) resultFileName.clear();
-  if (resultFileName.empty()) {
+    report = writeFailureReport(Text::fromName(resultFileName));
+  if (report.code == VerdictFail) resultFileName = nullptr;
+  if (resultFileName == nullptr) {
     showConsoleText(report.colour, report.description);
     if (report.code == VerdictFail) platform::consoleTone();
     showConsoleText(LightGrey, " "_cp866 + report.comment + " \r\n"_cp866);
@@ -77,5 +78,5 @@ void deliverVerdict(const VerdictReport& decided) {
   inputStream.close();
   outputStream.close();
   answerStream.close();
-  platform::endProcess(resultFileName.empty() ? static_cast<std::uint8_t>(report.code) : 0);
+  platform::endProcess(resultFileName == nullptr ? static_cast<std::uint8_t>(report.code) : 0);
 }
