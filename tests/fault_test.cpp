@@ -86,6 +86,23 @@ TEST(Faults, Table) {
   }
 }
 
+// The files the output-failure tables run the programs on: a test, its cover, a wrong output and
+// the answer.
+void writeOutputFiles(TempDir& dir) {
+  dir.write("input", Graph);
+  dir.write("output", Cover);
+  dir.write("wrong", "1\n2 1\n");
+  dir.write("answer", "1\n");
+}
+
+// The program's name, then the arguments separated by spaces.
+std::vector<std::string> commandLine(const char* program, const char* arguments) {
+  std::vector<std::string> argv = {program};
+  std::istringstream words(arguments);
+  for (std::string argument; words >> argument;) argv.push_back(argument);
+  return argv;
+}
+
 // Under a file-size limit a write past it fails like any other, instead of ending the program by
 // a signal: a result or message file is a failure of the check, and a console or message on a
 // file keeps the verdict's exit status. The limit is 0, and a pipe is no file it applies to.
@@ -117,14 +134,9 @@ TEST(Faults, FileSizeLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TempDir dir;
-    dir.write("input", Graph);
-    dir.write("output", Cover);
-    dir.write("wrong", "1\n2 1\n");
-    dir.write("answer", "1\n");
+    writeOutputFiles(dir);
     std::filesystem::create_directory(dir.path("feedback"));
-    std::vector<std::string> argv = {c.program};
-    std::istringstream arguments(c.arguments);
-    for (std::string argument; arguments >> argument;) argv.push_back(argument);
+    std::vector<std::string> argv = commandLine(c.program, c.arguments);
     RunOptions options;
     options.workingDirectory = dir.path();
     options.standardInput = dir.path("output");
@@ -161,13 +173,8 @@ TEST(Faults, MainOutputCannotBeWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TempDir dir;
-    dir.write("input", Graph);
-    dir.write("output", Cover);
-    dir.write("wrong", "1\n2 1\n");
-    dir.write("answer", "1\n");
-    std::vector<std::string> argv = {c.program};
-    std::istringstream arguments(c.arguments);
-    for (std::string argument; arguments >> argument;) argv.push_back(argument);
+    writeOutputFiles(dir);
+    std::vector<std::string> argv = commandLine(c.program, c.arguments);
     RunOptions options;
     options.workingDirectory = dir.path();
     options.standardOutput = c.standardOutput;
