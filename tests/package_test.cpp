@@ -287,6 +287,17 @@ TEST(ProblemPackage, KattisInputValidator) {
   }
 }
 
+// A folder named like an option is a folder to groff too.
+TEST(ProblemPackage, CmsTaskInAFolderNamedLikeAnOption) {
+  ASSERT_TRUE(fs::exists("/usr/bin/groff")) << "groff is not installed";
+  TempDir dir;
+  RunOptions options;
+  options.workingDirectory = dir.path();
+  ProcessRun run = runProcess(PACKAGE_PROGRAM, {"problem-package", "cms", "-out"}, options);
+  EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_TRUE(dir.exists("-out/pathcover/statement/statement.pdf"));
+}
+
 TEST(ProblemPackage, CmsTask) {
   std::vector<StagedTest> tests = stagedTests();
   TempDir dir;

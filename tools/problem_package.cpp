@@ -206,8 +206,9 @@ void writeCms(const Sources& sources, const fs::path& root) {
   fs::path source = root / "statement" / "statement.ms";
   fs::path pdf = root / "statement" / "statement.pdf";
   writeFile(source, groffMs(statement, samples, "Sample input", "Sample output"));
-  std::string command =
-      "groff -k -ms -dpaper=a4 -P-pa4 -Tpdf " + shellWord(source) + " > " + shellWord(pdf);
+  // Quoted, and absolute so that a folder named like an option is never read as one.
+  std::string command = "groff -k -ms -dpaper=a4 -P-pa4 -Tpdf " + shellWord(fs::absolute(source)) +
+                        " > " + shellWord(fs::absolute(pdf));
   if (std::system(command.c_str()) != 0) fail("groff could not make " + pdf.string());
   fs::remove(source);
 }
