@@ -17,28 +17,33 @@ inline constexpr char HighCharacters[] =
     "рстуфхцчшщъыьэюя"
     "ЁёЄєЇїЎў°∙·√№¤■\u00A0";
 
-// Decodes the UTF-8 sequence at bytes[at], advancing `at` past it. Only for text known to be
-// valid, as the tables here and the messages of the source are.
-constexpr char32_t decodeUtf8(const char* bytes, std::size_t& at) {
+// Decodes the UTF-8 sequence at bytes[at] into `c`, advancing `at` past it; false for a stray
+// or missing continuation byte or an overlong form. A zero byte is never a continuation, so a
+// name's end stops a sequence it cuts. (A surrogate or a value past U+10FFFF decodes, but no
+// code page has it.)
+constexpr bool decodeUtf8(const char* bytes, std::size_t& at, char32_t& c) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  unsigned char lead = byte(at);
+  unsigned char lead = byte(at++);
   if (lead < 0x80) {
-    at += 1;
-    return lead;
+    c = lead;
+    return true;
   }
-  if (lead < 0xE0) {
-    char32_t c = ((lead & 0x1Fu) << 6) | (byte(at + 1) & 0x3Fu);
-    at += 2;
-    return c;
+  int continuations = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : 0;
+  if (continuations == 0) return false;
+  c = lead & (0x3Fu >> continuations);
+  for (int i = 0; i < continuations; ++i) {
+    if ((byte(at) & 0xC0) != 0x80) return false;
+    c = c << 6 | (byte(at++) & 0x3Fu);
   }
-  if (lead < 0xF0) {
-    char32_t c = ((lead & 0x0Fu) << 12) | ((byte(at + 1) & 0x3Fu) << 6) | (byte(at + 2) & 0x3Fu);
-    at += 3;
-    return c;
-  }
-  char32_t c = ((lead & 0x07u) << 18) | ((byte(at + 1) & 0x3Fu) << 12) |
-               ((byte(at + 2) & 0x3Fu) << 6) | (byte(at + 3) & 0x3Fu);
-  at += 4;
+  constexpr char32_t Least[] = {0, 0x80, 0x800, 0x10000};
+  return c >= Least[continuations];
+}
+
+// The same for text known to be valid, as the tables here and the messages of the source are:
+// anything else stops the compilation.
+constexpr char32_t decodeValidUtf8(const char* bytes, std::size_t& at) {
+  char32_t c = 0;
+  if (!decodeUtf8(bytes, at, c)) throw "not UTF-8";
   return c;
 }
 
@@ -49,7 +54,7 @@ struct HighCharacterTable {
 constexpr HighCharacterTable makeHighCharacterTable() {
   HighCharacterTable table{};
   std::size_t at = 0;
-  for (char32_t& c : table.codePoint) c = decodeUtf8(HighCharacters, at);
+  for (char32_t& c : table.codePoint) c = decodeValidUtf8(HighCharacters, at);
   return table;
 }
 

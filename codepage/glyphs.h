@@ -22,10 +22,10 @@ struct GlyphTable {
 constexpr GlyphTable makeGlyphTable() {
   GlyphTable table{};
   std::size_t at = 0;
-  for (int b = 0x00; b < 0x20; ++b) table.codePoint[b] = decodeUtf8(LowGlyphs, at);
+  for (int b = 0x00; b < 0x20; ++b) table.codePoint[b] = decodeValidUtf8(LowGlyphs, at);
   for (int b = 0x20; b < 0x7F; ++b) table.codePoint[b] = static_cast<char32_t>(b);
   at = 0;
-  table.codePoint[0x7F] = decodeUtf8(DeleteGlyph, at);
+  table.codePoint[0x7F] = decodeValidUtf8(DeleteGlyph, at);
   for (int b = 0x80; b < 0x100; ++b)
     table.codePoint[b] = characterOfHighByte(static_cast<unsigned char>(b));
   return table;

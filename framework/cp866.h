@@ -23,6 +23,6 @@ consteval unsigned char byteOf(char32_t c) {
 consteval Text operator""_cp866(const char* utf8, std::size_t size) {
   Text text{Text::FullyInitialised{}};
   for (std::size_t at = 0; at < size;)
-    text += static_cast<char>(cp866::byteOf(cp866::decodeUtf8(utf8, at)));
+    text += static_cast<char>(cp866::byteOf(cp866::decodeValidUtf8(utf8, at)));
   return text;
 }

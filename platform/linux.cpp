@@ -70,38 +70,13 @@ const char* argument(int index) {
   return index < storedArgc ? storedArgv[index] : nullptr;
 }
 
-namespace {
-
-// The character of the UTF-8 sequence at `p`, which moves past it; false for a stray or missing
-// continuation byte or an overlong form. (A surrogate or a value past U+10FFFF decodes, but no
-// code page has it.)
-bool nextCharacter(const unsigned char*& p, char32_t& c) {
-  unsigned char lead = *p++;
-  if (lead < 0x80) {
-    c = lead;
-    return true;
-  }
-  int continuations = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : 0;
-  if (continuations == 0) return false;
-  c = lead & (0x3Fu >> continuations);
-  for (int i = 0; i < continuations; ++i) {
-    // The zero that ends the name is no continuation either.
-    if ((*p & 0xC0) != 0x80) return false;
-    c = c << 6 | (*p++ & 0x3Fu);
-  }
-  static constexpr char32_t Least[] = {0, 0x80, 0x800, 0x10000};
-  return c >= Least[continuations];
-}
-
-}  // namespace
-
 // Linux names are bytes, mostly UTF-8. A name that is UTF-8 made only of characters code page
 // 866 has is shown as those characters; any other keeps its bytes, which show as their glyphs.
 std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) {
   std::size_t count = 0;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p != '\0';) {
+  for (std::size_t at = 0; name[at] != '\0';) {
     char32_t c;
-    int byte = nextCharacter(p, c) ? cp866::byteOfCharacter(c) : -1;
+    int byte = cp866::decodeUtf8(name, at, c) ? cp866::byteOfCharacter(c) : -1;
     if (byte < 0) {
       for (count = 0; count < capacity && name[count] != '\0'; ++count) bytes[count] = name[count];
       return count;
