@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tools/whole_files.h"
 
 namespace fs = std::filesystem;
 
@@ -295,9 +297,9 @@ void addLargeInput(std::vector<Test>& tests) {
   tests.push_back({"large-repeated-edges", input});
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "make-tests: %s\n", what.c_str());
+  std::exit(1);
 }
 
 // The distinct inputs among the examples, in the order of their folders' names.
@@ -308,10 +310,11 @@ std::vector<Test> samples(const fs::path& examples) {
   std::sort(folders.begin(), folders.end());
   std::vector<Test> tests;
   for (const fs::path& folder : folders) {
-    std::string input = readFile(folder / "input");
+    std::optional<std::string> input = readWholeFile(folder / "input");
+    if (!input) fail("cannot read " + (folder / "input").string());
     bool seen = std::any_of(tests.begin(), tests.end(),
-                            [&](const Test& test) { return test.text == input; });
-    if (!seen) tests.push_back({"", input});
+                            [&](const Test& test) { return test.text == *input; });
+    if (!seen) tests.push_back({"", *input});
   }
   return tests;
 }
@@ -331,18 +334,6 @@ std::vector<Test> secretTests() {
   return tests;
 }
 
-// A name for the shell, in single quotes.
-std::string shellWord(const fs::path& path) {
-  std::string result = "'";
-  for (char c : path.string()) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return result + "'";
-}
-
-[[noreturn]] void fail(const std::string& what) {
-  std::fprintf(stderr, "make-tests: %s\n", what.c_str());
-  std::exit(1);
-}
-
 void writeTest(const fs::path& folder, int number, const Test& test, const std::string& validate,
                const std::string& solve) {
   std::string base(number < 10 ? 1 : 0, '0');
@@ -350,7 +341,10 @@ void writeTest(const fs::path& folder, int number, const Test& test, const std::
   if (!test.name.empty()) base += "-" + test.name;
   fs::path input = folder / (base + ".in");
   fs::path answer = folder / (base + ".ans");
-  std::ofstream(input, std::ios::binary) << test.text;
+  std::ofstream file(input, std::ios::binary);
+  file << test.text;
+  file.close();
+  if (!file) fail("cannot write " + input.string());
   if (std::system((shellWord(validate) + " " + shellWord(input)).c_str()) != 0)
     fail(input.string() + " is not a valid test");
   if (std::system(

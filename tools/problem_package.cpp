@@ -9,12 +9,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/statement.h"
+#include "tools/whole_files.h"
 #include "tools/zip_archive.h"
 
 namespace fs = std::filesystem;
@@ -44,9 +44,9 @@ std::string startedName = "problem-package";
 }
 
 std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) fail("cannot read " + path.string());
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes) fail("cannot read " + path.string());
+  return *bytes;
 }
 
 void writeFile(const fs::path& path, const std::string& bytes, bool executable = false) {
@@ -56,13 +56,6 @@ void writeFile(const fs::path& path, const std::string& bytes, bool executable =
   file.close();
   if (!file) fail("cannot write " + path.string());
   fs::permissions(path, executable ? fs::perms(0755) : fs::perms(0644));
-}
-
-// A name for the shell, in single quotes.
-std::string shellWord(const fs::path& path) {
-  std::string result = "'";
-  for (char c : path.string()) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return result + "'";
 }
 
 std::string numbered(std::size_t number, std::size_t digits) {
@@ -206,9 +199,8 @@ void writeCms(const Sources& sources, const fs::path& root) {
   fs::path source = root / "statement" / "statement.ms";
   fs::path pdf = root / "statement" / "statement.pdf";
   writeFile(source, groffMs(statement, samples, "Sample input", "Sample output"));
-  // Quoted, and absolute so that a folder named like an option is never read as one.
-  std::string command = "groff -k -ms -dpaper=a4 -P-pa4 -Tpdf " + shellWord(fs::absolute(source)) +
-                        " > " + shellWord(fs::absolute(pdf));
+  std::string command =
+      "groff -k -ms -dpaper=a4 -P-pa4 -Tpdf " + shellWord(source) + " > " + shellWord(pdf);
   if (std::system(command.c_str()) != 0) fail("groff could not make " + pdf.string());
   fs::remove(source);
 }
