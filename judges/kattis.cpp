@@ -53,7 +53,8 @@ const char Help[] =
     " INPUT ANSWER FEEDBACK_DIR [ignored...] < OUTPUT\n"
     "Checks a contestant's cover of a directed graph by vertex-disjoint paths, as the output\n"
     "validator of a problem in the Kattis problem format (problemtools, DOMjudge).\n"
-    "The message goes to judgemessage.txt in FEEDBACK_DIR.\n"
+    "The message goes to judgemessage.txt in FEEDBACK_DIR, and a failure's to judgeerror.txt\n"
+    "too; neither is written through a symbolic link.\n"
     "Exit status: 42 accepted, 43 wrong answer or presentation error, 1 failure of the check.\n";
 
 int main(int argc, char** argv) {
