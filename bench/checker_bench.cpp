@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/graph_families.h"
+#include "solver/graph_families.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "problem/maker/zip_archive.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
-#include "tools/zip_archive.h"
 
 namespace fs = std::filesystem;
 

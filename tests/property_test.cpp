@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/graph_families.h"
+#include "solver/graph_families.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,12 +1,12 @@
 // The statement's source read and written in LaTeX and groff, and the zip's checksum: small
 // inputs with the exact text each judge is given.
-#include "tools/statement.h"
+#include "problem/maker/statement.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tools/zip_archive.h"
+#include "problem/maker/zip_archive.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "framework/help_and_version.h"
 #include "platform/platform.h"
-#include "tools/min_path_cover.h"
-#include "tools/test_format.h"
-#include "tools/test_reader.h"
+#include "solver/min_path_cover.h"
+#include "tools/graph_file_reader.h"
+#include "tools/strict_input.h"
 #include "tools/tool_message.h"
 
 // Beyond 0, 1 and 2.
@@ -34,15 +34,14 @@ int main(int argc, char** argv) {
     platform::writeStandardError(usage, sizeof usage - 1);
     platform::endProcess(2);
   }
-  TestReader input(platform::argument(1));
-  TestGraph graph = readTestInput(input);
-  PathCover cover = minimumPathCover(graph.n, graph.out);
+  GraphFileReader input(platform::argument(1));
+  Paths cover = minimumPathCover(readStrictInput(input));
 
-  std::string text = std::to_string(cover.paths.size()) + "\n";
-  for (const std::vector<int>& path : countOnly ? std::vector<std::vector<int>>() : cover.paths) {
+  std::string text = std::to_string(cover.size()) + "\n";
+  for (const std::vector<int>& path : countOnly ? Paths() : cover) {
     for (std::size_t i = 0; i < path.size(); ++i) {
       if (i > 0) text += ' ';
-      text += std::to_string(path[i]);
+      text += std::to_string(path[i] + 1);
     }
     text += '\n';
   }

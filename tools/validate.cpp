@@ -1,13 +1,13 @@
 // validate: strict validation of a test, for problem setters before a contest. Call:
 // validate INPUT [ANSWER], where the name - reads standard input. The input must be as
-// tools/test_format.h says; the answer, one such number that is exactly the least number of
+// tools/strict_input.h says; the answer, one such number that is exactly the least number of
 // paths. The first fault is one line on standard error, FILE:LINE:COLUMN: what is wrong, with
 // exit status 1; a valid test prints nothing. A wrong call exits with 2.
 #include "framework/help_and_version.h"
 #include "platform/platform.h"
-#include "tools/min_path_cover.h"
-#include "tools/test_format.h"
-#include "tools/test_reader.h"
+#include "solver/min_path_cover.h"
+#include "tools/graph_file_reader.h"
+#include "tools/strict_input.h"
 
 // Beyond 0, 1 and 2.
 constexpr int CrashExitStatus = 3;
@@ -30,17 +30,17 @@ int main(int argc, char** argv) {
     platform::writeStandardError(usage, sizeof usage - 1);
     platform::endProcess(2);
   }
-  TestReader input(platform::argument(1));
-  TestGraph graph = readTestInput(input);
+  GraphFileReader input(platform::argument(1));
+  Digraph graph = readStrictInput(input);
   if (count == 2) {
-    TestReader answer(platform::argument(2));
+    GraphFileReader answer(platform::argument(2));
     if (!answer.next()) answer.fault(answer.here(), "expected the number of paths");
     std::int64_t jury = plainNumber(answer);
     Position juryAt = answer.tokenStart();
     std::string juryToken = answer.token();
     if (answer.next()) answer.fault(answer.tokenStart(), "more than one number");
     answer.expectLineEndAtEnd();
-    std::int64_t optimum = minimumPathCover(graph.n, graph.out).paths.size();
+    std::int64_t optimum = minimumPathCover(graph).size();
     if (jury != optimum)
       answer.fault(juryAt, "the jury's count " + juryToken + " is not the optimum " +
                                std::to_string(optimum));

@@ -1,8 +1,8 @@
-#include "tools/subset_cover.h"
+#include "solver/subset_cover.h"
 
 #include <memory>
 
-#include "tools/subset_table.h"
+#include "solver/subset_table.h"
 
 using subset_table::CountShift;
 using subset_table::EndMask;

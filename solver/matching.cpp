@@ -1,4 +1,4 @@
-#include "tools/matching.h"
+#include "solver/matching.h"
 
 #include <algorithm>
 

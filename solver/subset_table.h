@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "tools/digraph.h"
+#include "solver/digraph.h"
 
 // Fills all 2^n entries, each written before it is read.
 void fillSubsetTable(const Digraph& graph, std::uint32_t* entry);

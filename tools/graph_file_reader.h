@@ -1,9 +1,9 @@
-// The problem-setter tools' reader of a test's file, stricter than the checker's: tokens of at
-// most 32 bytes between blanks (spaces, tabs) and line ends (LF or CR LF), with the line and
-// column where each begins. A byte 26 ends the text, as for the checker, and must be the file's
-// last byte. Nothing relies on a file's recorded size, so pipes and files past 2 GiB read alike.
-// Every fault ends the run at once with one line on standard error, FILE:LINE:COLUMN: what,
-// and exit status 1.
+// The problem-setter tools' reader of a graph's file (an input or an answer), stricter than the
+// checker's: tokens of at most 32 bytes between blanks (spaces, tabs) and line ends (LF or CR LF),
+// with the line and column where each begins. A byte 26 ends the text, as for the checker, and must
+// be the file's last byte. Nothing relies on a file's recorded size, so pipes and files past 2 GiB
+// read alike. Every fault ends the run at once with one line on standard error, FILE:LINE:COLUMN:
+// what, and exit status 1.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +16,13 @@ struct Position {
   std::int64_t column = 1;
 };
 
-class TestReader {
+class GraphFileReader {
  public:
   static constexpr std::size_t MaxToken = 32;
 
   // Opens the file, or standard input for the name "-"; one that cannot be opened is the fault
   // "FILE: cannot open: reason".
-  explicit TestReader(const char* name);
+  explicit GraphFileReader(const char* name);
 
   // Reads the next token; false at the end of the text. Faults on a token too long, a lone CR
   // and anything after a byte 26.

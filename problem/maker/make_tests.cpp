@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/whole_files.h"
+#include "problem/maker/whole_files.h"
 
 namespace fs = std::filesystem;
 

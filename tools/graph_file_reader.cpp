@@ -1,4 +1,4 @@
-#include "tools/test_reader.h"
+#include "tools/graph_file_reader.h"
 
 #include <cstring>
 
@@ -10,7 +10,7 @@ constexpr int EndOfText = 26;
 
 }  // namespace
 
-TestReader::TestReader(const char* name) {
+GraphFileReader::GraphFileReader(const char* name) {
   bool standardInput = std::strcmp(name, "-") == 0;
   shownName_ = standardInput ? "<standard input>" : name;
   std::int64_t size = 0;
@@ -22,7 +22,7 @@ TestReader::TestReader(const char* name) {
                                                        : "cannot open: not a readable file");
 }
 
-void TestReader::fault(Position at, const std::string& what) const {
+void GraphFileReader::fault(Position at, const std::string& what) const {
   // Appended, not added: ":" + std::to_string(...) trips a false warning of GCC 12 (-Wrestrict).
   std::string position;
   position.append(":").append(std::to_string(at.line));
@@ -30,7 +30,7 @@ void TestReader::fault(Position at, const std::string& what) const {
   endWithFault(shownName_, position, what);
 }
 
-int TestReader::peek() {
+int GraphFileReader::peek() {
   if (next_ == end_) {
     std::ptrdiff_t count = platform::readBlock(file_, buffer_, sizeof buffer_);
     if (count < 0) fault(here_, "the file cannot be read from here on");
@@ -41,7 +41,7 @@ int TestReader::peek() {
   return buffer_[next_];
 }
 
-int TestReader::take() {
+int GraphFileReader::take() {
   int byte = peek();
   if (byte == -1) return byte;
   ++next_;
@@ -54,7 +54,7 @@ int TestReader::take() {
   return byte;
 }
 
-bool TestReader::next() {
+bool GraphFileReader::next() {
   token_.clear();
   for (;;) {
     if (atEnd_) return false;
@@ -89,6 +89,6 @@ bool TestReader::next() {
   }
 }
 
-void TestReader::expectLineEndAtEnd() {
+void GraphFileReader::expectLineEndAtEnd() {
   if (lastByte_ != -1 && lastByte_ != '\n') fault(here_, "the last line has no line end");
 }

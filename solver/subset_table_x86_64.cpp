@@ -1,6 +1,6 @@
 // The subset table on x86-64: the same loops in eight lanes where the processor has AVX2, in
 // four elsewhere (SSE2).
-#include "tools/subset_table.h"
+#include "solver/subset_table.h"
 
 namespace {
 

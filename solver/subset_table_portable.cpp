@@ -1,6 +1,6 @@
 // The subset table on every other processor, in the vector instructions the compiler finds for
 // it.
-#include "tools/subset_table.h"
+#include "solver/subset_table.h"
 
 void fillSubsetTable(const Digraph& graph, std::uint32_t* entry) {
   subset_table::fillEntries(graph, entry);

@@ -1,6 +1,6 @@
 // Writing the zip format's three records: a local header before each entry's data, the
 // central directory, and its end record. Sizes stay below 4 GiB, so no Zip64 record is needed.
-#include "tools/zip_archive.h"
+#include "problem/maker/zip_archive.h"
 
 #include <array>
 

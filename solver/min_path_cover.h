@@ -6,12 +6,7 @@
 // subsets, at most about half a second, any piece the search gives up on.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "solver/digraph.h"
 
-struct PathCover {
-  std::vector<std::vector<int>> paths;  // in the order of their first vertices
-};
-
-// Vertices 1..n (n at most 25); out[v] has bit w set for an edge from v to w. Loops are ignored.
-PathCover minimumPathCover(int n, const std::uint32_t* out);
+// The paths in the order of their first vertices.
+Paths minimumPathCover(const Digraph& graph);

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/statement.h"
-#include "tools/whole_files.h"
-#include "tools/zip_archive.h"
+#include "problem/maker/statement.h"
+#include "problem/maker/whole_files.h"
+#include "problem/maker/zip_archive.h"
 
 namespace fs = std::filesystem;
 

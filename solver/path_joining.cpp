@@ -1,10 +1,10 @@
-#include "tools/path_joining.h"
+#include "solver/path_joining.h"
 
 #include <algorithm>
 #include <numeric>
 #include <random>
 
-#include "tools/matching.h"
+#include "solver/matching.h"
 
 namespace {
 

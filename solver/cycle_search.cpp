@@ -1,4 +1,4 @@
-#include "tools/cycle_search.h"
+#include "solver/cycle_search.h"
 
 #include <algorithm>
 

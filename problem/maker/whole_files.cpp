@@ -1,4 +1,4 @@
-#include "tools/whole_files.h"
+#include "problem/maker/whole_files.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,10 +1,10 @@
-#include "tools/test_format.h"
+#include "tools/strict_input.h"
 
 #include <algorithm>
 
 #include "check/path_cover.h"
 
-std::int64_t plainNumber(const TestReader& reader) {
+std::int64_t plainNumber(const GraphFileReader& reader) {
   const std::string& token = reader.token();
   bool plain = token[0] != '0' || token.size() == 1;
   std::int64_t value = 0;
@@ -16,13 +16,13 @@ std::int64_t plainNumber(const TestReader& reader) {
   return value;
 }
 
-TestGraph readTestInput(TestReader& input) {
-  TestGraph graph;
+Digraph readStrictInput(GraphFileReader& input) {
+  Digraph graph;
   if (!input.next()) input.fault(input.here(), "expected the number of vertices");
   std::int64_t n = plainNumber(input);
   if (n < 1 || n > MaxVertex)
     input.fault(input.tokenStart(), "the number of vertices " + input.token() + " is not in 1..25");
-  graph.n = static_cast<int>(n);
+  graph.size = static_cast<int>(n);
   while (input.next()) {
     std::int64_t from = plainNumber(input);
     Position fromAt = input.tokenStart();
@@ -31,7 +31,7 @@ TestGraph readTestInput(TestReader& input) {
     std::int64_t to = plainNumber(input);
     if (to < 1 || to > n)
       input.fault(input.tokenStart(), "vertex " + input.token() + " is not in 1..n");
-    graph.out[from] |= 1u << to;
+    addEdge(graph, static_cast<int>(from - 1), static_cast<int>(to - 1));
   }
   input.expectLineEndAtEnd();
   return graph;

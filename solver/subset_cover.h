@@ -4,6 +4,6 @@
 // up.
 #pragma once
 
-#include "tools/digraph.h"
+#include "solver/digraph.h"
 
 Paths subsetCover(const Digraph& graph);

@@ -1,5 +1,5 @@
 // A directed graph of at most 25 vertices numbered from 0, as bit sets of neighbours and without
-// loops: how the parts of the minimum path cover hand a graph, or a piece of one, to each other.
+// loops: what the solver takes, and how its parts hand a graph, or a piece of one, to each other.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,13 @@ struct Digraph {
   std::uint32_t out[MaxDigraphSize] = {};  // bit w of out[v]: an edge from v to w
   std::uint32_t in[MaxDigraphSize] = {};   // bit v of in[w]: the same edge
 };
+
+// Adds the edge from `from` to `to`; a loop is left out, since no path can use one.
+inline void addEdge(Digraph& graph, int from, int to) {
+  if (from == to) return;
+  graph.out[from] |= 1u << to;
+  graph.in[to] |= 1u << from;
+}
 
 // Paths as their vertices in order.
 using Paths = std::vector<std::vector<int>>;

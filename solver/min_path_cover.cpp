@@ -1,12 +1,12 @@
-#include "tools/min_path_cover.h"
+#include "solver/min_path_cover.h"
 
 #include <algorithm>
 
-#include "tools/cover_bound.h"
-#include "tools/cycle_search.h"
-#include "tools/digraph.h"
-#include "tools/path_joining.h"
-#include "tools/subset_cover.h"
+#include "solver/cover_bound.h"
+#include "solver/cycle_search.h"
+#include "solver/digraph.h"
+#include "solver/path_joining.h"
+#include "solver/subset_cover.h"
 
 namespace {
 
@@ -62,21 +62,15 @@ std::uint32_t componentOf(const Digraph& g, int start) {
 
 }  // namespace
 
-PathCover minimumPathCover(int n, const std::uint32_t* out) {
+Paths minimumPathCover(const Digraph& graph) {
   ChainGraph chains;
   Digraph& g = chains.graph;
-  g.size = n;
-  for (int v = 0; v < n; ++v) {
-    g.out[v] = (out[v + 1] >> 1) & ~(1u << v) & ((1u << n) - 1);
-    chains.chain[v] = {v + 1};
-  }
-  for (int v = 0; v < n; ++v)
-    for (std::uint32_t next = g.out[v]; next != 0; next &= next - 1)
-      g.in[__builtin_ctz(next)] |= 1u << v;
-  chains.alive = (1u << n) - 1;
+  g = graph;
+  for (int v = 0; v < g.size; ++v) chains.chain[v] = {v};
+  chains.alive = (1u << g.size) - 1;
   mergeForcedEdges(chains);
 
-  PathCover cover;
+  Paths cover;
   for (std::uint32_t left = chains.alive; left != 0;) {
     std::uint32_t members = componentOf(g, __builtin_ctz(left));
     left &= ~members;
@@ -87,13 +81,13 @@ PathCover minimumPathCover(int n, const std::uint32_t* out) {
     if (static_cast<int>(paths.size()) > bound && !cycleSearch(piece, paths))
       paths = subsetCover(piece);
     for (const std::vector<int>& path : paths) {
-      cover.paths.emplace_back();
+      cover.emplace_back();
       for (int i : path) {
         const std::vector<int>& chain = chains.chain[vertexOf[i]];
-        cover.paths.back().insert(cover.paths.back().end(), chain.begin(), chain.end());
+        cover.back().insert(cover.back().end(), chain.begin(), chain.end());
       }
     }
   }
-  std::sort(cover.paths.begin(), cover.paths.end());
+  std::sort(cover.begin(), cover.end());
   return cover;
 }

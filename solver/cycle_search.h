@@ -5,7 +5,7 @@
 // gives up after a fixed number of matchings.
 #pragma once
 
-#include "tools/digraph.h"
+#include "solver/digraph.h"
 
 // Replaces `best` by a cover with fewer paths where one exists; true when it finished, so that
 // `best` is then optimal, false when it gave up.

@@ -1,7 +1,7 @@
 // Reading the statement's source and writing it in LaTeX and in groff. A formula is LaTeX in
 // both sources and LaTeX output; for groff its letters become italics and \le, \ge their
 // symbols, which is all the statement's formulas hold.
-#include "tools/statement.h"
+#include "problem/maker/statement.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "tests/support/graph_families.h"
+#include "solver/graph_families.h"
 
 namespace {
 

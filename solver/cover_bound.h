@@ -8,6 +8,6 @@
 // those that come from pieces no path can link, such as two cycles with no way between them.
 #pragma once
 
-#include "tools/digraph.h"
+#include "solver/digraph.h"
 
 int coverLowerBound(const Digraph& graph);

@@ -2,7 +2,7 @@
 // which leave one vertex or enter one vertex, as large as can be. Its edges make paths and cycles.
 #pragma once
 
-#include "tools/digraph.h"
+#include "solver/digraph.h"
 
 // Kuhn's augmenting paths, trying the vertices and their successors in `order` (a permutation of
 // the vertices): next[v] is the vertex the matching takes after v, or -1. Returns the size.

@@ -1,4 +1,4 @@
-#include "tools/digraph.h"
+#include "solver/digraph.h"
 
 Digraph induced(const Digraph& graph, std::uint32_t members, int* vertexOf) {
   int local[MaxDigraphSize] = {};

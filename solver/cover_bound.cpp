@@ -1,9 +1,9 @@
-#include "tools/cover_bound.h"
+#include "solver/cover_bound.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "tools/matching.h"
+#include "solver/matching.h"
 
 namespace {
 

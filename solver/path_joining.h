@@ -5,7 +5,7 @@
 // edges allow; or one path fits between two neighbours of the other.
 #pragma once
 
-#include "tools/digraph.h"
+#include "solver/digraph.h"
 
 // Tries the matchings found in a few orders of the vertices and stops early at `enough` paths;
 // returns the fewest found.

@@ -1,0 +1,17 @@
+// A graph's input file as the problem-setter tools require it: n in 1..25, then pairs of vertex
+// numbers in 1..n, each an edge, every number plain decimal (digits only, no leading zero),
+// every line ended. The checker reads any such input the same way.
+#pragma once
+
+#include <cstdint>
+
+#include "solver/digraph.h"
+#include "tools/graph_file_reader.h"
+
+// The token just read as a plain decimal number; faults otherwise. A value too large for any
+// range the tools check comes back as 1000000000.
+std::int64_t plainNumber(const GraphFileReader& reader);
+
+// Reads and checks the whole input; faults at the first thing wrong. The file's vertex v is the
+// graph's v - 1.
+Digraph readStrictInput(GraphFileReader& input);
