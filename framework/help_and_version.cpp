@@ -3,22 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "framework/started_name.h"
 #include "platform/platform.h"
-
-namespace {
-
-// The name the program was started by, without its folder: the same file is check-kattis in
-// the build and pathcover-kattis once installed.
-std::string startedName() {
-  const char* path = platform::argument(0);
-  if (path == nullptr) return "pathcover";
-  const char* name = path;
-  for (const char* c = path; *c != '\0'; ++c)
-    if (*c == '/' || *c == '\\') name = c + 1;
-  return name;
-}
-
-}  // namespace
 
 void answerHelpAndVersion(const char* help) {
   if (platform::argumentCount() != 1) return;

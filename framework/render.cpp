@@ -69,3 +69,9 @@ MessageLine messageLine(const Text& where, const Text& what) {
   writer.put('\n');
   return line;
 }
+
+MessageLine messagePiece(const Text& text) {
+  MessageLine piece;
+  LineWriter(piece, MessageCharacters::Utf8).write(text);
+  return piece;
+}

@@ -34,6 +34,9 @@ struct MessageLine {
 // A verdict as a judging system is given it: the description and, after ": ", the comment when
 // there is one ("WA Неверный ответ: ребра (0,3) не существует").
 MessageLine messageLine(const VerdictReport& report, MessageCharacters characters);
+// A text as a piece of such a line, with neither separator nor line end: a name that a tool's
+// own message shows.
+MessageLine messagePiece(const Text& text);
 // A tool's fault as such a line: where it is and, after ": ", what is wrong there
 // ("input:3:3: vertex 4 is not in 1..n").
 MessageLine messageLine(const Text& where, const Text& what);

@@ -14,9 +14,9 @@ CheckStream answerStream;
 
 namespace {
 
-// Only a backslash separates folders in the program's path; a slash or a drive is part of the
-// name. The whole path is searched before the name is cut, so a long path still yields the
-// program's name.
+// Only a backslash separates folders in the checker's path, which judges compare in its usage
+// text; a slash or a drive is part of the name. The whole path is searched before the name is cut,
+// so a long path still yields the program's name.
 Text programFileName(const char* path) {
   if (path == nullptr) return Text();
   const char* name = path;
@@ -27,8 +27,8 @@ Text programFileName(const char* path) {
 
 }  // namespace
 
-void reportUsage(const Text& arguments) {
-  programName = programFileName(platform::argument(0)) + arguments;
+void reportUsage(const Text& name, const Text& arguments) {
+  programName = name + arguments;
   reportVerdict(
       VerdictFail,
       "Тестирующая программа должна вызываться со следующими параметрами:\r\n"_cp866 + programName);
@@ -37,7 +37,8 @@ void reportUsage(const Text& arguments) {
 void initChecker() {
   int count = platform::argumentCount();
   if (count != 3 && count != 4)
-    reportUsage(" <input file> <output file> <answer file> [<result file>]"_cp866);
+    reportUsage(programFileName(platform::argument(0)),
+                " <input file> <output file> <answer file> [<result file>]"_cp866);
   // An empty fourth name is no file: the verdict goes to the console.
   if (count == 4 && *platform::argument(4) != '\0') resultFileName = platform::argument(4);
   inputStream.open(platform::argument(1), RoleInput);

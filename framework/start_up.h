@@ -18,4 +18,4 @@ extern CheckStream answerStream;
 void initChecker();
 
 // Ends the run with the usage failure: the program's name followed by `arguments`.
-[[noreturn]] void reportUsage(const Text& arguments);
+[[noreturn]] void reportUsage(const Text& name, const Text& arguments);

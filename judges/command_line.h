@@ -4,6 +4,9 @@
 
 #include "framework/text.h"
 
+// The started name (framework/started_name.h) as a message shows it.
+Text startedNameText();
+
 // Ends with the usage failure unless there are exactly three names; otherwise opens the input,
 // the output and the answer from the argument positions given.
 void openThreeFiles(const Text& usage, int outputPosition, int answerPosition);

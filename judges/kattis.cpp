@@ -10,6 +10,7 @@
 #include "framework/help_and_version.h"
 #include "framework/render.h"
 #include "framework/start_up.h"
+#include "judges/command_line.h"
 #include "judges/exit_status_delivery.h"
 #include "platform/platform.h"
 
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Help);
   if (platform::argumentCount() < 3 || *platform::argument(3) == '\0')
-    reportUsage(" <input file> <answer file> <feedback folder> < <output file>"_cp866);
+    reportUsage(startedNameText(),
+                " <input file> <answer file> <feedback folder> < <output file>"_cp866);
   // The format promises a path separator at the end of the folder; not every judge keeps it.
   std::string folder = platform::argument(3);
   if (folder.back() != '/') folder += '/';

@@ -195,9 +195,12 @@ TEST(FrontEnds, WrongArgumentCountsAreFailures) {
   for (const Judge& j : Judges) {
     SCOPED_TRACE(j.name);
     std::string name = std::string("check-") + j.name;
-    ProcessRun run = runProcess(programOf(j), {name, "only-one"});
-    expectChannels({run.exitStatus, run.standardOutput, run.standardError, "", ""},
-                   withMessage(j.usage, usage + name + PROGRAM_SUFFIX + j.usageArguments));
+    // The started name without its folder, as --help shows it.
+    for (const std::string& started : {name, "/opt/judge/" + name}) {
+      ProcessRun run = runProcess(programOf(j), {started, "only-one"});
+      expectChannels({run.exitStatus, run.standardOutput, run.standardError, "", ""},
+                     withMessage(j.usage, usage + name + PROGRAM_SUFFIX + j.usageArguments));
+    }
   }
 }
 

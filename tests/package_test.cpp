@@ -142,6 +142,49 @@ TEST(ProblemPackage, HelpVersionAndUsage) {
   EXPECT_FALSE(dir.exists("out"));
 }
 
+// The maker's programs keep the other programs' rules: a fault, an output that cannot be
+// written included, is one line on standard error with status 1, never an abort.
+TEST(MakerPrograms, FaultsAreOneLineWithStatusOne) {
+  TempDir dir;
+  struct Case {
+    const char* label;
+    const char* program;
+    std::vector<std::string> argv;
+    OutputChannel standardOutput;
+    std::string standardError;
+  };
+  const Case cases[] = {
+      {"help on a full device",
+       PACKAGE_PROGRAM,
+       {"problem-package", "--help"},
+       OutputChannel::FullDevice,
+       "<standard output>: cannot write\n"},
+      {"a package's names on a full device",
+       PACKAGE_PROGRAM,
+       {"problem-package", "polygon", dir.path("out")},
+       OutputChannel::FullDevice,
+       "problem-package: <standard output>: cannot write\n"},
+      {"make-tests' help on a full device",
+       MAKE_TESTS_PROGRAM,
+       {"make-tests", "--version"},
+       OutputChannel::FullDevice,
+       "<standard output>: cannot write\n"},
+      {"a missing examples folder",
+       MAKE_TESTS_PROGRAM,
+       {"make-tests", dir.path("missing"), VALIDATE_PROGRAM, SOLVE_PROGRAM, dir.path("tests")},
+       OutputChannel::Captured,
+       "make-tests: cannot read " + dir.path("missing") + ": No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    RunOptions options;
+    options.standardOutput = c.standardOutput;
+    ProcessRun run = runProcess(c.program, c.argv, options);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, c.standardError);
+  }
+}
+
 TEST(ProblemPackage, KattisLayoutAndItsZip) {
   TempDir dir;
   ProcessRun run = package(dir, "kattis", "made/here");  // DIR is created when missing

@@ -30,9 +30,7 @@ int main(int argc, char** argv) {
   int count = platform::argumentCount();
   bool countOnly = count == 2 && std::strcmp(platform::argument(2), "--count") == 0;
   if (count != 1 && !countOnly) {
-    const char usage[] = "usage: solve INPUT [--count], where - is standard input\n";
-    platform::writeStandardError(usage, sizeof usage - 1);
-    platform::endProcess(2);
+    endWithUsage(" INPUT [--count], where - is standard input");
   }
   GraphFileReader input(platform::argument(1));
   Paths cover = minimumPathCover(readStrictInput(input));

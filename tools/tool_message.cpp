@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/render.h"
+#include "framework/started_name.h"
 #include "platform/platform.h"
 
 void endWithFault(const char* name, const std::string& position, const std::string& what) {
@@ -13,4 +14,10 @@ void endWithFault(const char* name, const std::string& position, const std::stri
   MessageLine message = messageLine(where, Text(what.data(), what.size()));
   platform::writeStandardError(message.bytes, message.size);
   platform::endProcess(1);
+}
+
+void endWithUsage(const char* arguments) {
+  std::string usage = "usage: " + startedName() + arguments + "\n";
+  platform::writeStandardError(usage.data(), usage.size());
+  platform::endProcess(2);
 }

@@ -9,3 +9,7 @@
 // `position` is empty or ":LINE:COLUMN".
 [[noreturn]] void endWithFault(const char* name, const std::string& position,
                                const std::string& what);
+
+// A wrong command line: "usage: ", the started name and `arguments` on standard error, with exit
+// status 2.
+[[noreturn]] void endWithUsage(const char* arguments);

@@ -8,6 +8,7 @@
 #include "solver/min_path_cover.h"
 #include "tools/graph_file_reader.h"
 #include "tools/strict_input.h"
+#include "tools/tool_message.h"
 
 // Beyond 0, 1 and 2.
 constexpr int CrashExitStatus = 3;
@@ -26,9 +27,7 @@ int main(int argc, char** argv) {
   answerHelpAndVersion(Help);
   int count = platform::argumentCount();
   if (count != 1 && count != 2) {
-    const char usage[] = "usage: validate INPUT [ANSWER], where - is standard input\n";
-    platform::writeStandardError(usage, sizeof usage - 1);
-    platform::endProcess(2);
+    endWithUsage(" INPUT [ANSWER], where - is standard input");
   }
   GraphFileReader input(platform::argument(1));
   Digraph graph = readStrictInput(input);

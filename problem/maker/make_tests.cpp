@@ -4,7 +4,6 @@
 // written, and makes each answer (*.ans) with SOLVE. Any fault ends the run with status 1.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/help_and_version.h"
+#include "framework/started_name.h"
+#include "platform/platform.h"
+#include "problem/maker/maker_message.h"
 #include "problem/maker/whole_files.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +64,7 @@ struct Graph {
   std::vector<Edge> edges;
 };
 
-struct Test {
+struct ProblemTest {
   std::string name;
   std::string text;
 };
@@ -120,7 +123,7 @@ Graph randomGraph(int n, int percent, Random& random) {
 
 // Every digraph without loops on 1 to 3 vertices, once up to isomorphism: an edge set is kept
 // when no relabelling of it gives a smaller bit mask.
-void addSmallGraphs(std::vector<Test>& tests) {
+void addSmallGraphs(std::vector<ProblemTest>& tests) {
   for (int n = 1; n <= 3; ++n) {
     std::vector<Edge> pairs;
     for (int from = 1; from <= n; ++from)
@@ -150,7 +153,7 @@ void addSmallGraphs(std::vector<Test>& tests) {
   }
 }
 
-void addRandomGraphs(std::vector<Test>& tests) {
+void addRandomGraphs(std::vector<ProblemTest>& tests) {
   const int percents[] = {2, 4, 6, 8, 10, 15, 25, 50, 90};
   for (int percent : percents) {
     Random random(1000 + static_cast<std::uint64_t>(percent));
@@ -160,7 +163,7 @@ void addRandomGraphs(std::vector<Test>& tests) {
 
 // A maximum matching of out-copies to in-copies may close a cycle, which no path can: n minus
 // its size is then below the answer.
-void addCycles(std::vector<Test>& tests) {
+void addCycles(std::vector<ProblemTest>& tests) {
   Random random(2000);
   Graph twoCycles{25, {}};
   for (int v = 1; v < 25; v += 2) addCycle(twoCycles, v, v + 1);
@@ -194,7 +197,7 @@ void addCycles(std::vector<Test>& tests) {
 }
 
 // One Hamiltonian path through a random order of the vertices, among random edges.
-void addPlantedPaths(std::vector<Test>& tests) {
+void addPlantedPaths(std::vector<ProblemTest>& tests) {
   const int percents[] = {3, 8};
   for (int percent : percents) {
     Random random(3000 + static_cast<std::uint64_t>(percent));
@@ -210,7 +213,7 @@ void addPlantedPaths(std::vector<Test>& tests) {
   tests.push_back({"hidden-cycle", text(shuffled(relabel(cycle, random), random))});
 }
 
-void addStars(std::vector<Test>& tests) {
+void addStars(std::vector<ProblemTest>& tests) {
   Graph out{25, {}}, in{25, {}}, both{25, {}};
   for (int v = 2; v <= 25; ++v) {
     out.edges.push_back({1, v});
@@ -224,7 +227,7 @@ void addStars(std::vector<Test>& tests) {
   tests.push_back({"star-both-ways", text(shuffled(relabel(both, random), random))});
 }
 
-void addCliques(std::vector<Test>& tests) {
+void addCliques(std::vector<ProblemTest>& tests) {
   Random random(5000);
   Graph complete{25, {}};
   addClique(complete, 1, 25);
@@ -250,7 +253,7 @@ void addCliques(std::vector<Test>& tests) {
   tests.push_back({"transitive-tournament", text(shuffled(relabel(tournament, random), random))});
 }
 
-void addLoopsAndDuplicates(std::vector<Test>& tests) {
+void addLoopsAndDuplicates(std::vector<ProblemTest>& tests) {
   Random random(6000);
   // A loop on every vertex and nothing else: a matching of loops covers all, no path joins two.
   Graph loops{25, {}};
@@ -271,7 +274,7 @@ void addLoopsAndDuplicates(std::vector<Test>& tests) {
   tests.push_back({"duplicates-and-loops", text(shuffled(repeated, random))});
 }
 
-void addUnorderedVertices(std::vector<Test>& tests) {
+void addUnorderedVertices(std::vector<ProblemTest>& tests) {
   // The path 25 -> 24 -> ... -> 1, its edges from the last to the first.
   Graph descending{25, {}};
   for (int v = 2; v <= 25; ++v) descending.edges.push_back({v, v - 1});
@@ -286,7 +289,7 @@ void addUnorderedVertices(std::vector<Test>& tests) {
 }
 
 // The input of at least 1 MiB: one graph's edges listed again and again.
-void addLargeInput(std::vector<Test>& tests) {
+void addLargeInput(std::vector<ProblemTest>& tests) {
   Random random(8000);
   Graph graph = randomGraph(25, 20, random);
   addPath(graph, 1, 25);
@@ -297,30 +300,28 @@ void addLargeInput(std::vector<Test>& tests) {
   tests.push_back({"large-repeated-edges", input});
 }
 
-[[noreturn]] void fail(const std::string& what) {
-  std::fprintf(stderr, "make-tests: %s\n", what.c_str());
-  std::exit(1);
-}
-
 // The distinct inputs among the examples, in the order of their folders' names.
-std::vector<Test> samples(const fs::path& examples) {
+std::vector<ProblemTest> samples(const fs::path& examples) {
   std::vector<fs::path> folders;
-  for (const fs::directory_entry& entry : fs::directory_iterator(examples))
-    if (entry.is_directory()) folders.push_back(entry.path());
+  std::error_code error;
+  for (fs::directory_iterator entry(examples, error), end; !error && entry != end;
+       entry.increment(error))
+    if (entry->is_directory()) folders.push_back(entry->path());
+  if (error) fail("cannot read " + shown(examples) + ": " + error.message());
   std::sort(folders.begin(), folders.end());
-  std::vector<Test> tests;
+  std::vector<ProblemTest> tests;
   for (const fs::path& folder : folders) {
     std::optional<std::string> input = readWholeFile(folder / "input");
-    if (!input) fail("cannot read " + (folder / "input").string());
+    if (!input) fail("cannot read " + shown(folder / "input"));
     bool seen = std::any_of(tests.begin(), tests.end(),
-                            [&](const Test& test) { return test.text == *input; });
+                            [&](const ProblemTest& test) { return test.text == *input; });
     if (!seen) tests.push_back({"", *input});
   }
   return tests;
 }
 
-std::vector<Test> secretTests() {
-  std::vector<Test> tests;
+std::vector<ProblemTest> secretTests() {
+  std::vector<ProblemTest> tests;
   addSmallGraphs(tests);  // n = 1 without edges is the first of these
   tests.push_back({"empty-25", "25\n"});
   addRandomGraphs(tests);
@@ -334,8 +335,8 @@ std::vector<Test> secretTests() {
   return tests;
 }
 
-void writeTest(const fs::path& folder, int number, const Test& test, const std::string& validate,
-               const std::string& solve) {
+void writeTest(const fs::path& folder, int number, const ProblemTest& test,
+               const std::string& validate, const std::string& solve) {
   std::string base(number < 10 ? 1 : 0, '0');
   base += std::to_string(number);
   if (!test.name.empty()) base += "-" + test.name;
@@ -344,34 +345,52 @@ void writeTest(const fs::path& folder, int number, const Test& test, const std::
   std::ofstream file(input, std::ios::binary);
   file << test.text;
   file.close();
-  if (!file) fail("cannot write " + input.string());
+  if (!file) fail("cannot write " + shown(input));
   if (std::system((shellWord(validate) + " " + shellWord(input)).c_str()) != 0)
-    fail(input.string() + " is not a valid test");
+    fail(shown(input) + " is not a valid test");
   if (std::system(
           (shellWord(solve) + " " + shellWord(input) + " > " + shellWord(answer)).c_str()) != 0)
-    fail("no answer for " + input.string());
+    fail("no answer for " + shown(input));
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fputs("usage: make-tests EXAMPLES_DIR VALIDATE SOLVE OUTPUT_DIR\n", stderr);
-    return 2;
-  }
-  fs::path output = argv[4];
-  std::vector<Test> sample = samples(argv[1]);
-  std::vector<Test> secret = secretTests();
-  std::set<std::string> inputs;
-  for (const std::vector<Test>* group : {&sample, &secret})
-    for (const Test& test : *group)
-      if (!inputs.insert(test.text).second) fail("the input of test " + test.name + " is a repeat");
+// Beyond 0, 1 and 2.
+constexpr int CrashExitStatus = 3;
 
-  fs::remove_all(output);
-  for (const char* group : {"sample", "secret"}) fs::create_directories(output / group);
-  int number = 0;
-  for (const Test& test : sample) writeTest(output / "sample", ++number, test, argv[2], argv[3]);
-  number = 0;
-  for (const Test& test : secret) writeTest(output / "secret", ++number, test, argv[2], argv[3]);
-  return 0;
+const char Usage[] =
+    " EXAMPLES_DIR VALIDATE SOLVE OUTPUT_DIR\n"
+    "Writes the path cover problem's tests into OUTPUT_DIR/sample/ and OUTPUT_DIR/secret/, each\n"
+    "checked by VALIDATE as it is written, with its answer made by SOLVE.\n";
+
+int main(int argc, char** argv) {
+  platform::startUp(argc, argv, CrashExitStatus);
+  answerHelpAndVersion(Usage);
+  if (argc != 5) {
+    std::string usage = "usage: " + startedName() + Usage;
+    platform::writeStandardError(usage.data(), usage.size());
+    platform::endProcess(2);
+  }
+  try {
+    fs::path output = argv[4];
+    std::vector<ProblemTest> sample = samples(argv[1]);
+    std::vector<ProblemTest> secret = secretTests();
+    std::set<std::string> inputs;
+    for (const std::vector<ProblemTest>* group : {&sample, &secret})
+      for (const ProblemTest& test : *group)
+        if (!inputs.insert(test.text).second)
+          fail("the input of test " + test.name + " is a repeat");
+
+    fs::remove_all(output);
+    for (const char* group : {"sample", "secret"}) fs::create_directories(output / group);
+    int number = 0;
+    for (const ProblemTest& test : sample)
+      writeTest(output / "sample", ++number, test, argv[2], argv[3]);
+    number = 0;
+    for (const ProblemTest& test : secret)
+      writeTest(output / "secret", ++number, test, argv[2], argv[3]);
+  } catch (const fs::filesystem_error& e) {
+    failOn(e);
+  }
+  platform::endProcess(0);
 }

@@ -4,7 +4,6 @@
 // PACKAGE_DATA beside the program (the tests, the statement's sources, the submissions, the
 // Kattis scripts, the Polygon check.cpp) and from the checkers beside it, by either name.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/help_and_version.h"
+#include "framework/started_name.h"
+#include "platform/platform.h"
+#include "problem/maker/maker_message.h"
 #include "problem/maker/statement.h"
 #include "problem/maker/whole_files.h"
 #include "problem/maker/zip_archive.h"
@@ -35,17 +38,9 @@ const char Usage[] =
 
 const char ShortName[] = "pathcover";
 
-// problem-package in the build, pathcover-package once installed.
-std::string startedName = "problem-package";
-
-[[noreturn]] void fail(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", startedName.c_str(), message.c_str());
-  std::exit(1);
-}
-
 std::string readFile(const fs::path& path) {
   std::optional<std::string> bytes = readWholeFile(path);
-  if (!bytes) fail("cannot read " + path.string());
+  if (!bytes) fail("cannot read " + shown(path));
   return *bytes;
 }
 
@@ -54,7 +49,7 @@ void writeFile(const fs::path& path, const std::string& bytes, bool executable =
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << bytes;
   file.close();
-  if (!file) fail("cannot write " + path.string());
+  if (!file) fail("cannot write " + shown(path));
   fs::permissions(path, executable ? fs::perms(0755) : fs::perms(0644));
 }
 
@@ -63,7 +58,7 @@ std::string numbered(std::size_t number, std::size_t digits) {
   return text.size() < digits ? std::string(digits - text.size(), '0') + text : text;
 }
 
-struct Test {
+struct ProblemTest {
   std::string name;  // the file name without .in
   std::string input;
   std::string answer;
@@ -73,11 +68,11 @@ struct Test {
 struct Sources {
   fs::path data;      // the staged folder
   fs::path programs;  // the folder of this program and the checkers
-  std::vector<Test> samples;
-  std::vector<Test> secret;
+  std::vector<ProblemTest> samples;
+  std::vector<ProblemTest> secret;
 
-  std::vector<Test> allTests() const {
-    std::vector<Test> tests = samples;
+  std::vector<ProblemTest> allTests() const {
+    std::vector<ProblemTest> tests = samples;
     tests.insert(tests.end(), secret.begin(), secret.end());
     return tests;
   }
@@ -87,24 +82,24 @@ struct Sources {
     for (const char* name : {buildName, installedName})
       if (fs::exists(programs / name)) return programs / name;
     fail(std::string("neither ") + buildName + " nor " + installedName + " is in " +
-         programs.string());
+         shown(programs));
   }
 
   Statement statement(const char* language) const {
     fs::path path = data / "statement" / (std::string(language) + ".md");
     std::optional<Statement> statement = parseStatement(readFile(path));
-    if (!statement) fail(path.string() + " lacks the title, the legend or a section");
+    if (!statement) fail(shown(path) + " lacks the title, the legend or a section");
     return *statement;
   }
 };
 
-std::vector<Test> readTests(const fs::path& folder) {
+std::vector<ProblemTest> readTests(const fs::path& folder) {
   std::vector<fs::path> inputs;
   if (fs::is_directory(folder))
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
       if (entry.path().extension() == ".in") inputs.push_back(entry.path());
   std::sort(inputs.begin(), inputs.end());
-  std::vector<Test> tests;
+  std::vector<ProblemTest> tests;
   for (const fs::path& input : inputs)
     tests.push_back({input.stem().string(), readFile(input),
                      readFile(fs::path(input).replace_extension(".ans"))});
@@ -135,7 +130,7 @@ void writeKattis(const Sources& sources, const fs::path& root) {
               kattisLatex(sources.statement(language)));
   for (const auto& [group, tests] :
        {std::pair{"sample", &sources.samples}, std::pair{"secret", &sources.secret}})
-    for (const Test& test : *tests) {
+    for (const ProblemTest& test : *tests) {
       writeFile(root / "data" / group / (test.name + ".in"), test.input);
       writeFile(root / "data" / group / (test.name + ".ans"), test.answer);
     }
@@ -173,7 +168,7 @@ std::string publicTests(const Sources& sources) {
 void writeCms(const Sources& sources, const fs::path& root) {
   if (std::system("command -v groff > /dev/null 2>&1") != 0)
     fail("the CMS statement is a PDF made by groff, which is not installed (Debian: groff)");
-  std::vector<Test> tests = sources.allTests();
+  std::vector<ProblemTest> tests = sources.allTests();
   Statement statement = sources.statement("en");
   // Tests from standard input to standard output, the samples public, and no tokens.
   std::string task = "name: " + std::string(ShortName) + "\n";
@@ -195,20 +190,20 @@ void writeCms(const Sources& sources, const fs::path& root) {
             true);
 
   std::vector<Sample> samples;
-  for (const Test& test : sources.samples) samples.push_back({test.input, test.answer});
+  for (const ProblemTest& test : sources.samples) samples.push_back({test.input, test.answer});
   fs::path source = root / "statement" / "statement.ms";
   fs::path pdf = root / "statement" / "statement.pdf";
   writeFile(source, groffMs(statement, samples, "Sample input", "Sample output"));
   std::string command =
       "groff -k -ms -dpaper=a4 -P-pa4 -Tpdf " + shellWord(source) + " > " + shellWord(pdf);
-  if (std::system(command.c_str()) != 0) fail("groff could not make " + pdf.string());
+  if (std::system(command.c_str()) != 0) fail("groff could not make " + shown(pdf));
   fs::remove(source);
 }
 
 void writeEjudge(const Sources& sources, const fs::path& root) {
   Statement statement = sources.statement("en");
   writeFile(root / "problem.cfg", readFile(sources.data / "ejudge" / "problem.cfg"));
-  std::vector<Test> tests = sources.allTests();
+  std::vector<ProblemTest> tests = sources.allTests();
   for (std::size_t i = 0; i < tests.size(); ++i) {
     writeFile(root / "tests" / (numbered(i + 1, 3) + ".dat"), tests[i].input);
     writeFile(root / "tests" / (numbered(i + 1, 3) + ".ans"), tests[i].answer);
@@ -219,7 +214,7 @@ void writeEjudge(const Sources& sources, const fs::path& root) {
 
 void writePolygon(const Sources& sources, const fs::path& root) {
   writeFile(root / "check.cpp", readFile(sources.data / "polygon" / "check.cpp"));
-  std::vector<Test> tests = sources.allTests();
+  std::vector<ProblemTest> tests = sources.allTests();
   for (std::size_t i = 0; i < tests.size(); ++i)
     writeFile(root / "tests" / numbered(i + 1, 2), tests[i].input);
   writeFile(root / "solutions" / "pathcover.cpp",
@@ -236,16 +231,12 @@ void writePolygon(const Sources& sources, const fs::path& root) {
 
 }  // namespace
 
+// Beyond 0, 1 and 2.
+constexpr int CrashExitStatus = 3;
+
 int main(int argc, char** argv) {
-  if (argc > 0) startedName = fs::path(argv[0]).filename().string();
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::printf("usage: %s%s", startedName.c_str(), Usage);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s (pathcover) %s\n", startedName.c_str(), PACKAGE_VERSION);
-    return 0;
-  }
+  platform::startUp(argc, argv, CrashExitStatus);
+  answerHelpAndVersion(Usage);
   struct Format {
     const char* name;
     void (*write)(const Sources&, const fs::path&);
@@ -258,36 +249,37 @@ int main(int argc, char** argv) {
   for (const Format& candidate : formats)
     if (argc == 3 && std::strcmp(argv[1], candidate.name) == 0) format = &candidate;
   if (format == nullptr) {
-    std::fprintf(stderr, "usage: %s%s", startedName.c_str(), Usage);
-    return 2;
+    std::string usage = "usage: " + startedName() + Usage;
+    platform::writeStandardError(usage.data(), usage.size());
+    platform::endProcess(2);
   }
 
-  Sources sources;
-  std::error_code error;
-  sources.programs = fs::read_symlink("/proc/self/exe", error).parent_path();
-  if (error) fail("cannot find where this program is: " + error.message());
-  sources.data = (sources.programs / PACKAGE_DATA).lexically_normal();
-  sources.samples = readTests(sources.data / "data" / "sample");
-  sources.secret = readTests(sources.data / "data" / "secret");
-  if (sources.samples.empty() || sources.secret.empty())
-    fail("no tests in " + (sources.data / "data").string());
-
-  fs::path dir = argv[2];
-  fs::path root = dir / ShortName;
-  fs::create_directories(dir, error);
-  if (error) fail("cannot create " + dir.string() + ": " + error.message());
-  fs::remove_all(root, error);
-  if (error) fail("cannot replace " + root.string() + ": " + error.message());
   try {
+    Sources sources;
+    std::error_code error;
+    sources.programs = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (error) fail("cannot find where this program is: " + error.message());
+    sources.data = (sources.programs / PACKAGE_DATA).lexically_normal();
+    sources.samples = readTests(sources.data / "data" / "sample");
+    sources.secret = readTests(sources.data / "data" / "secret");
+    if (sources.samples.empty() || sources.secret.empty())
+      fail("no tests in " + shown(sources.data / "data"));
+
+    fs::path dir = argv[2];
+    fs::path root = dir / ShortName;
+    fs::create_directories(dir, error);
+    if (error) fail("cannot create " + shown(dir) + ": " + error.message());
+    fs::remove_all(root, error);
+    if (error) fail("cannot replace " + shown(root) + ": " + error.message());
     format->write(sources, root);
-    std::printf("%s\n", root.string().c_str());
+    writeOutputLine(shown(root));
     if (format->write == writeKattis) {
       fs::path zip = dir / (std::string(ShortName) + ".zip");
       writeKattisZip(root, zip);
-      std::printf("%s\n", zip.string().c_str());
+      writeOutputLine(shown(zip));
     }
   } catch (const fs::filesystem_error& e) {
-    fail(e.what());
+    failOn(e);
   }
-  return 0;
+  platform::endProcess(0);
 }
