@@ -86,8 +86,8 @@ void CheckStream::start(const Text& shownName, StreamRole streamRole, platform::
   isOpen = false;
   fileSize = 0;
   lookahead = EndMarker;
-  cursor = dataEnd = buffer;
-  *dataEnd = EndMarker;
+  cursor_ = dataEnd_ = buffer_;
+  *dataEnd_ = EndMarker;
   switch (opened) {
     case platform::OpenResult::Missing:
       // Only the contestant is blamed for a missing file; the others read as empty.
@@ -122,14 +122,14 @@ unsigned char CheckStream::nextChar() {
 
 void CheckStream::loadNext() {
   for (;;) {
-    unsigned char c = *cursor;
+    unsigned char c = *cursor_;
     if (c != EndMarker) {
-      ++cursor;
+      ++cursor_;
       lookahead = c;
       return;
     }
     // A byte 26 inside the data ends the text; the one past the data means "read on".
-    if (cursor != dataEnd || !refill()) {
+    if (cursor_ != dataEnd_ || !refill()) {
       lookahead = EndMarker;
       return;
     }
@@ -137,7 +137,7 @@ void CheckStream::loadNext() {
 }
 
 bool CheckStream::refill() {
-  std::ptrdiff_t count = platform::readBlock(file, buffer, BlockSize);
+  std::ptrdiff_t count = platform::readBlock(file, buffer_, BlockSize);
   if (count < 0) {
     // Taking a failed read for the end of the file could accept an output cut short. The stream
     // ends first, so nothing can read it again while the failure is reported.
@@ -145,22 +145,22 @@ bool CheckStream::refill() {
     reportVerdict(VerdictFail, "Ошибка чтения файла "_cp866 + name);
   }
   if (count == 0) return false;
-  cursor = buffer;
-  dataEnd = buffer + count;
-  *dataEnd = EndMarker;
+  cursor_ = buffer_;
+  dataEnd_ = buffer_ + count;
+  *dataEnd_ = EndMarker;
   return true;
 }
 
 void CheckStream::skipMembers(const CharSet& set) {
   while (set.contains(lookahead)) {
     // The byte 26 after the block's data is outside every set, so the skip stops there at last.
-    unsigned char* next = const_cast<unsigned char*>(set.skip(cursor));
+    unsigned char* next = const_cast<unsigned char*>(set.skip(cursor_));
     if (*next != EndMarker) {
       lookahead = *next;
-      cursor = next + 1;
+      cursor_ = next + 1;
       return;
     }
-    cursor = next;
+    cursor_ = next;
     loadNext();
   }
 }
@@ -170,14 +170,14 @@ Text CheckStream::readToken(const CharSet& skip, const CharSet& delimiters) {
   Text token;
   while (!eof() && !delimiters.contains(lookahead)) {
     // The lookahead and the rest of the token in this block join the token in one step.
-    const unsigned char* end = cursor;
+    const unsigned char* end = cursor_;
     while (*end != EndMarker && !delimiters.contains(*end)) ++end;
-    std::size_t length = 1 + static_cast<std::size_t>(end - cursor);
+    std::size_t length = 1 + static_cast<std::size_t>(end - cursor_);
     if (length > Text::Capacity - token.size())
       streamError("Слишком длинная строка во входном файле"_cp866);
     token += static_cast<char>(lookahead);
-    token.append(reinterpret_cast<const char*>(cursor), length - 1);
-    cursor += length - 1;
+    token.append(reinterpret_cast<const char*>(cursor_), length - 1);
+    cursor_ += length - 1;
     loadNext();
   }
   return token;

@@ -76,7 +76,7 @@ class CheckStream {
   // where they lie, and taken only if the number ends inside the block. Nine digits cannot
   // leave the range. False leaves the stream as it was, for readNumberToken.
   bool readPlainNumber(std::int32_t& number) {
-    const unsigned char* next = cursor;
+    const unsigned char* next = cursor_;
     unsigned char first = lookahead;
     if (WhitespaceSet.contains(first)) {
       next = WhitespaceSet.skip(next);
@@ -88,7 +88,7 @@ class CheckStream {
     while (digit - next < 8 && isDigit(*digit)) value = value * 10 + (*digit++ - '0');
     if (!WhitespaceSet.contains(*digit)) return false;
     lookahead = *digit;
-    cursor = const_cast<unsigned char*>(digit) + 1;
+    cursor_ = const_cast<unsigned char*>(digit) + 1;
     number = static_cast<std::int32_t>(value);
     return true;
   }
@@ -104,7 +104,7 @@ class CheckStream {
   // The block read last; a byte 26 is kept just past its data, so that finding the end of the
   // block costs no test of its own while scanning, and the padding lets a skip read as far as
   // it may past it. Set up by `open`.
-  unsigned char* cursor;
-  unsigned char* dataEnd;
-  unsigned char buffer[BlockSize + CharSet::SkipReach];
+  unsigned char* cursor_;
+  unsigned char* dataEnd_;
+  unsigned char buffer_[BlockSize + CharSet::SkipReach];
 };

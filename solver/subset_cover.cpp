@@ -4,8 +4,8 @@
 
 #include "solver/subset_table.h"
 
-using subset_table::CountShift;
-using subset_table::EndMask;
+using subsetTable::CountShift;
+using subsetTable::EndMask;
 
 Paths subsetCover(const Digraph& graph) {
   const int n = graph.size;

@@ -11,7 +11,7 @@
 // Fills all 2^n entries, each written before it is read.
 void fillSubsetTable(const Digraph& graph, std::uint32_t* entry);
 
-namespace subset_table {
+namespace subsetTable {
 
 // For a subset S, f(S) is the least number of paths covering exactly S. Some cover with f(S) or
 // f(S) + 1 paths has a path ending at any v in S (cut an optimal one after v), so a subset's
@@ -72,4 +72,4 @@ constexpr int BlockBits = 12;
   }
 }
 
-}  // namespace subset_table
+}  // namespace subsetTable

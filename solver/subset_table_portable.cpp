@@ -3,5 +3,5 @@
 #include "solver/subset_table.h"
 
 void fillSubsetTable(const Digraph& graph, std::uint32_t* entry) {
-  subset_table::fillEntries(graph, entry);
+  subsetTable::fillEntries(graph, entry);
 }

@@ -5,11 +5,11 @@
 namespace {
 
 [[gnu::target("avx2")]] void fillAvx2(const Digraph& graph, std::uint32_t* entry) {
-  subset_table::fillEntries(graph, entry);
+  subsetTable::fillEntries(graph, entry);
 }
 
 void fillSse2(const Digraph& graph, std::uint32_t* entry) {
-  subset_table::fillEntries(graph, entry);
+  subsetTable::fillEntries(graph, entry);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void putCommon(std::string& out, const ZipEntry& entry) {
 }  // namespace
 
 std::uint32_t crc32(const std::string& data) {
-  static const std::array<std::uint32_t, 256> table = [] {
+  static const std::array<std::uint32_t, 256> Table = [] {
     std::array<std::uint32_t, 256> result{};
     for (std::uint32_t n = 0; n < 256; ++n) {
       std::uint32_t c = n;
@@ -50,7 +50,7 @@ std::uint32_t crc32(const std::string& data) {
     return result;
   }();
   std::uint32_t crc = 0xFFFFFFFFu;
-  for (char byte : data) crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+  for (char byte : data) crc = Table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
 }
 
