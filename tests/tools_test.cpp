@@ -183,6 +183,9 @@ const ToolCase SolveCases[] = {
      "<standard output>: cannot write\n"},
     {"no arguments", "", "", "solve", 2, "", SolveUsage},
     {"an unknown option", "3\n", "", "solve input --all", 2, "", SolveUsage},
+    {"the usage under the installed name", "", "",
+     "ln -s \"$(command -v solve)\" pathcover-solve && ./pathcover-solve", 2, "",
+     "usage: pathcover-solve INPUT [--count], where - is standard input\n"},
 };
 
 TEST(Solve, OneRowPerRule) {
