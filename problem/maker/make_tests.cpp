@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +16,7 @@
 #include "framework/started_name.h"
 #include "platform/platform.h"
 #include "problem/maker/maker_message.h"
+#include "problem/maker/new_files.h"
 #include "problem/maker/whole_files.h"
 
 namespace fs = std::filesystem;
@@ -342,10 +342,7 @@ void writeTest(const fs::path& folder, int number, const ProblemTest& test,
   if (!test.name.empty()) base += "-" + test.name;
   fs::path input = folder / (base + ".in");
   fs::path answer = folder / (base + ".ans");
-  std::ofstream file(input, std::ios::binary);
-  file << test.text;
-  file.close();
-  if (!file) fail("cannot write " + shown(input));
+  writeNewFile(input, test.text);
   if (std::system((shellWord(validate) + " " + shellWord(input)).c_str()) != 0)
     fail(shown(input) + " is not a valid test");
   if (std::system(
@@ -354,6 +351,18 @@ void writeTest(const fs::path& folder, int number, const ProblemTest& test,
 }
 
 }  // namespace
+
+// Written last, so that a folder holding it is whole and make-tests' own to replace.
+const char Stamp[] = ".made-by-make-tests";
+const char StampText[] = "make-tests wrote this folder and replaces it whole on its next run.\n";
+
+// The output folder is replaced whole: only a missing or empty folder, or make-tests' own.
+void refuseForeignFolder(const fs::path& output) {
+  fs::file_status status = fs::symlink_status(output);
+  if (!fs::exists(status)) return;
+  if (fs::is_directory(status) && (fs::is_empty(output) || fs::exists(output / Stamp))) return;
+  fail(shown(output) + " holds what make-tests did not write, so it is left as it is");
+}
 
 // Beyond 0, 1 and 2.
 constexpr int CrashExitStatus = 3;
@@ -381,14 +390,17 @@ int main(int argc, char** argv) {
         if (!inputs.insert(test.text).second)
           fail("the input of test " + test.name + " is a repeat");
 
-    fs::remove_all(output);
-    for (const char* group : {"sample", "secret"}) fs::create_directories(output / group);
+    refuseForeignFolder(output);
+    if (output.has_parent_path()) fs::create_directories(output.parent_path());
+    fs::path partial = partialFolderFor(output);
     int number = 0;
     for (const ProblemTest& test : sample)
-      writeTest(output / "sample", ++number, test, argv[2], argv[3]);
+      writeTest(partial / "sample", ++number, test, argv[2], argv[3]);
     number = 0;
     for (const ProblemTest& test : secret)
-      writeTest(output / "secret", ++number, test, argv[2], argv[3]);
+      writeTest(partial / "secret", ++number, test, argv[2], argv[3]);
+    writeNewFile(partial / Stamp, StampText);
+    putInPlace(partial, output);
   } catch (const fs::filesystem_error& e) {
     failOn(e);
   }

@@ -9,7 +9,12 @@
 // The name as a message shows it.
 std::string shown(const std::filesystem::path& name);
 
+// Removes what the run made and has registered, then ends the run.
 [[noreturn]] void fail(const std::string& what);
+
+// A file or folder of this run's that a failure removes, until it is kept.
+void removeOnFailure(const std::filesystem::path& path);
+void keepAfterFailure(const std::filesystem::path& path);
 
 // A line on standard output; a fault when it cannot be written.
 void writeOutputLine(const std::string& line);

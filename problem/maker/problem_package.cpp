@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "framework/started_name.h"
 #include "platform/platform.h"
 #include "problem/maker/maker_message.h"
+#include "problem/maker/new_files.h"
 #include "problem/maker/statement.h"
 #include "problem/maker/whole_files.h"
 #include "problem/maker/zip_archive.h"
@@ -44,13 +44,9 @@ std::string readFile(const fs::path& path) {
   return *bytes;
 }
 
+// Every file of a package is new in the package's own partial folder.
 void writeFile(const fs::path& path, const std::string& bytes, bool executable = false) {
-  fs::create_directories(path.parent_path());
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << bytes;
-  file.close();
-  if (!file) fail("cannot write " + shown(path));
-  fs::permissions(path, executable ? fs::perms(0755) : fs::perms(0644));
+  writeNewFile(path, bytes, executable);
 }
 
 std::string numbered(std::size_t number, std::size_t digits) {
@@ -78,11 +74,14 @@ struct Sources {
   }
 
   // A checker or tool beside this program, by its name in the build or once installed.
+  bool installed = false;  // this program is pathcover-package, not the build's problem-package
+
+  // A checker or tool beside this program: by its name in the build, or once installed by its
+  // installed name alone, so that a foreign program named like a build's is never packaged.
   fs::path program(const char* buildName, const char* installedName) const {
-    for (const char* name : {buildName, installedName})
-      if (fs::exists(programs / name)) return programs / name;
-    fail(std::string("neither ") + buildName + " nor " + installedName + " is in " +
-         shown(programs));
+    fs::path path = programs / (installed ? installedName : buildName);
+    if (!fs::exists(path)) fail(shown(path) + " is missing");
+    return path;
   }
 
   Statement statement(const char* language) const {
@@ -153,7 +152,30 @@ void writeKattisZip(const fs::path& root, const fs::path& zip) {
     entries.push_back({file.generic_string(), readFile(root / file),
                        (perms & fs::perms::owner_exec) != fs::perms::none});
   }
-  writeFile(zip, zipArchive(entries));
+  writeNewFile(zip, zipArchive(entries));
+}
+
+bool sameFile(const fs::path& a, const platform::FileIdentity& b) {
+  platform::FileIdentity identity;
+  return platform::identifyFile(a.c_str(), identity) && identity == b;
+}
+
+// The package must not replace the data it is made from: its folder is neither the data folder
+// nor inside it nor around it, whatever links or other spellings lead there.
+void refuseDataFolder(const fs::path& root, const fs::path& data) {
+  platform::FileIdentity dataIdentity, rootIdentity;
+  if (!platform::identifyFile(data.c_str(), dataIdentity)) fail("cannot find " + shown(data));
+  for (fs::path folder = fs::weakly_canonical(root);; folder = folder.parent_path()) {
+    if (sameFile(folder, dataIdentity))
+      fail(shown(root) + " would replace the data it is made from, " + shown(data));
+    if (folder == folder.parent_path()) break;
+  }
+  if (!platform::identifyFile(root.c_str(), rootIdentity)) return;
+  for (fs::path folder = fs::canonical(data);; folder = folder.parent_path()) {
+    if (sameFile(folder, rootIdentity))
+      fail(shown(root) + " would replace the data it is made from, " + shown(data));
+    if (folder == folder.parent_path()) break;
+  }
 }
 
 std::string publicTests(const Sources& sources) {
@@ -257,8 +279,10 @@ int main(int argc, char** argv) {
   try {
     Sources sources;
     std::error_code error;
-    sources.programs = fs::read_symlink("/proc/self/exe", error).parent_path();
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) fail("cannot find where this program is: " + error.message());
+    sources.programs = self.parent_path();
+    sources.installed = self.filename() == "pathcover-package";
     sources.data = (sources.programs / PACKAGE_DATA).lexically_normal();
     sources.samples = readTests(sources.data / "data" / "sample");
     sources.secret = readTests(sources.data / "data" / "secret");
@@ -269,13 +293,20 @@ int main(int argc, char** argv) {
     fs::path root = dir / ShortName;
     fs::create_directories(dir, error);
     if (error) fail("cannot create " + shown(dir) + ": " + error.message());
-    fs::remove_all(root, error);
-    if (error) fail("cannot replace " + shown(root) + ": " + error.message());
-    format->write(sources, root);
-    writeOutputLine(shown(root));
+    refuseDataFolder(root, sources.data);
+    // The package and its zip are made beside their places and put there when both are whole.
+    fs::path partialRoot = partialFolderFor(root);
+    format->write(sources, partialRoot);
+    fs::path zip = dir / (std::string(ShortName) + ".zip");
+    fs::path partialZip;
     if (format->write == writeKattis) {
-      fs::path zip = dir / (std::string(ShortName) + ".zip");
-      writeKattisZip(root, zip);
+      partialZip = partialFileFor(zip);
+      writeKattisZip(partialRoot, partialZip);
+    }
+    putInPlace(partialRoot, root);
+    writeOutputLine(shown(root));
+    if (!partialZip.empty()) {
+      putInPlace(partialZip, zip);
       writeOutputLine(shown(zip));
     }
   } catch (const fs::filesystem_error& e) {

@@ -1,0 +1,22 @@
+// How the maker's programs create what they make, so that no run loses a user's data: every
+// file is new, made with the modes the umask leaves and never written through a link, and a
+// whole tree or file is made in a temporary sibling of its place and put there in one step
+// once it is complete. A failed run leaves what was there before, and nothing of its own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Writes a file that must not exist yet (a link there is a fault too), making its folders as
+// needed: mode 0666, or 0777 for an executable, less the umask.
+void writeNewFile(const std::filesystem::path& path, const std::string& bytes,
+                  bool executable = false);
+
+// A temporary sibling of `place`, named .NAME.partial-XXXXXX, removed by a failure (see
+// maker_message.h). Siblings that a killed run left are removed first.
+std::filesystem::path partialFolderFor(const std::filesystem::path& place);
+std::filesystem::path partialFileFor(const std::filesystem::path& place);
+
+// Puts the finished sibling at its place in one step: renamed there, or exchanged with what is
+// there, which is then removed. A link at the place is replaced, not followed.
+void putInPlace(const std::filesystem::path& partial, const std::filesystem::path& place);

@@ -1,0 +1,182 @@
+// The problem maker never loses a user's data: problem-package and make-tests on real processes,
+// each against a folder that a careless call could destroy. problem-package runs from a copy of
+// the build's programs and staged data in a temporary folder, so that a fault here cannot touch
+// the build's own stage.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Every entry below a folder with its size, links as links, so that any change shows.
+std::set<std::string> treeOf(const fs::path& root) {
+  std::set<std::string> entries;
+  for (fs::recursive_directory_iterator entry(root), end; entry != end; ++entry) {
+    std::string name = fs::relative(entry->path(), root).generic_string();
+    // Appended, not added: " " + a string trips a false warning of GCC 12 (-Wrestrict).
+    if (entry->is_symlink())
+      name.append(" -> ").append(fs::read_symlink(entry->path()).string());
+    else if (entry->is_regular_file())
+      name.append(" ").append(std::to_string(entry->file_size()));
+    entries.insert(name);
+  }
+  return entries;
+}
+
+unsigned modeOf(const fs::path& path) {
+  struct stat status;
+  return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// The build's names of problem-package and what it packages, and their installed names.
+const char* const MakerPrograms[][2] = {{"problem-package", "pathcover-package"},
+                                        {"check-kattis", "pathcover-kattis"},
+                                        {"check-cms", "pathcover-cms"},
+                                        {"check-ejudge", "pathcover-ejudge"},
+                                        {"validate", "pathcover-validate"}};
+
+// ROOT/bin/ with problem-package and what it packages, under their build or installed names;
+// ROOT/share/pathcover/ with the data.
+struct MakerCopy {
+  TempDir dir;
+  explicit MakerCopy(bool installed = false) {
+    fs::create_directories(dir.path("bin"));
+    for (const auto& names : MakerPrograms)
+      fs::copy_file(fs::path(PACKAGE_PROGRAM).parent_path() / names[0],
+                    dir.path("bin/") + names[installed ? 1 : 0]);
+    fs::create_directories(dir.path("share"));
+    fs::copy(PACKAGE_DATA_DIR, dir.path("share/pathcover"), fs::copy_options::recursive);
+  }
+  std::string data() const { return dir.path("share/pathcover"); }
+};
+
+// Runs a command line under sh in the folder, with the copy's programs first on the PATH.
+ProcessRun shell(const TempDir& dir, const std::string& command, long fileSizeLimit = -1) {
+  RunOptions options;
+  options.workingDirectory = dir.path();
+  options.environment = {"PATH=" + dir.path("bin") + ":/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+  options.fileSizeLimit = fileSizeLimit;
+  return runProcess("/bin/sh", {"sh", "-c", command}, options);
+}
+
+TEST(MakerSafety, TheDataFolderIsNeverPackagedOver) {
+  MakerCopy maker;
+  std::set<std::string> before = treeOf(maker.data());
+  fs::create_directory_symlink(maker.dir.path("share"), maker.dir.path("share-link"));
+  struct Case {
+    const char* label;
+    std::string dir;
+  };
+  const Case cases[] = {
+      {"DIR/pathcover is the data", "share"},
+      {"the same through a link", "share-link"},
+      {"the same spelled another way", "share/pathcover/../"},
+      {"DIR inside the data", "share/pathcover/submissions"},
+      {"DIR is the data", "share/pathcover"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ProcessRun run = shell(maker.dir, "problem-package kattis " + c.dir);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_NE(run.standardError.find("would replace the data it is made from"), std::string::npos)
+        << run.standardError;
+    EXPECT_EQ(treeOf(maker.data()), before);
+  }
+}
+
+TEST(MakerSafety, APackageReplacesOnlyItsOwnPlaceAndLinksAreNotFollowed) {
+  MakerCopy maker;
+  const TempDir& dir = maker.dir;
+  fs::create_directories(dir.path("out/pathcover/stale"));
+  std::ofstream(dir.path("out/pathcover/stale/file")) << "old";
+  std::ofstream(dir.path("out/beside")) << "kept";
+  std::ofstream(dir.path("target")) << "not the zip";
+  fs::permissions(dir.path("target"), fs::perms(0600));
+  fs::create_symlink(dir.path("target"), dir.path("out/pathcover.zip"));
+  // What a killed run leaves is removed by the next.
+  fs::create_directories(dir.path("out/.pathcover.partial-left"));
+
+  ProcessRun run = shell(dir, "umask 077 && problem-package kattis out");
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_FALSE(fs::exists(dir.path("out/pathcover/stale")));
+  EXPECT_EQ(readFile(dir.path("out/beside")), "kept");
+  EXPECT_EQ(readFile(dir.path("target")), "not the zip");
+  EXPECT_EQ(modeOf(dir.path("target")), 0600u);
+  EXPECT_FALSE(fs::is_symlink(dir.path("out/pathcover.zip")));
+  EXPECT_FALSE(fs::exists(dir.path("out/.pathcover.partial-left")));
+  // The umask decides every mode: the zip holds every secret test.
+  EXPECT_EQ(modeOf(dir.path("out/pathcover.zip")), 0600u);
+  EXPECT_EQ(modeOf(dir.path("out/pathcover")), 0700u);
+  EXPECT_EQ(modeOf(dir.path("out/pathcover/problem.yaml")), 0600u);
+  EXPECT_EQ(modeOf(dir.path("out/pathcover/output_validators/pathcover/run")), 0700u);
+}
+
+TEST(MakerSafety, AFailedPackageLeavesTheOldOneWhole) {
+  MakerCopy maker;
+  const TempDir& dir = maker.dir;
+  ASSERT_EQ(shell(dir, "problem-package kattis out").exitStatus, 0);
+  std::set<std::string> before = treeOf(dir.path("out"));
+  // A file-size limit stands for a full disk: the zip is the largest file.
+  ProcessRun run = shell(dir, "problem-package kattis out", 1024 * 1024);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardError.rfind("problem-package: cannot write ", 0), 0u) << run.standardError;
+  EXPECT_EQ(treeOf(dir.path("out")), before);
+}
+
+TEST(MakerSafety, InstalledItPackagesOnlyTheInstalledPrograms) {
+  MakerCopy maker(true);
+  const TempDir& dir = maker.dir;
+  maker.dir.write("bin/validate", "#!/bin/sh\necho foreign\n");
+  ProcessRun run = shell(dir, "pathcover-package kattis out");
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(readFile(dir.path("out/pathcover/input_validators/validate/validate")),
+            readFile(dir.path("bin/pathcover-validate")));
+}
+
+TEST(MakerSafety, MakeTestsWritesOnlyAFolderOfItsOwn) {
+  TempDir dir;
+  std::string makeTests = std::string(MAKE_TESTS_PROGRAM) + " " + EXAMPLES_DIR + " " +
+                          VALIDATE_PROGRAM + " " + SOLVE_PROGRAM + " ";
+  std::ofstream(dir.path("mine")) << "a user's file";
+  ProcessRun refused = shell(dir, makeTests + ".");
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(refused.standardError,
+            "make-tests: . holds what make-tests did not write, so it is "
+            "left as it is\n");
+  EXPECT_EQ(treeOf(dir.path()), std::set<std::string>{"mine 13"});
+
+  // Its own earlier output is replaced whole, and an empty folder is taken.
+  fs::create_directory(dir.path("tests"));
+  ASSERT_EQ(shell(dir, makeTests + "tests").exitStatus, 0);
+  std::set<std::string> made = treeOf(dir.path("tests"));
+  EXPECT_TRUE(made.count(".made-by-make-tests 68"));
+  std::ofstream(dir.path("tests/sample/extra.in")) << "2\n";
+  ASSERT_EQ(shell(dir, makeTests + "tests").exitStatus, 0);
+  EXPECT_EQ(treeOf(dir.path("tests")), made);
+
+  ProcessRun full = shell(dir, makeTests + "more", 1000);
+  EXPECT_EQ(full.exitStatus, 1);
+  EXPECT_EQ(full.standardError.rfind("make-tests: cannot write ", 0), 0u) << full.standardError;
+  EXPECT_FALSE(fs::exists(dir.path("more")));
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find("partial"), std::string::npos) << entry.path();
+}
+
+}  // namespace
