@@ -3,6 +3,7 @@
 // checker, the input validator's 42 and 43, and the submissions judged as they are filed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -76,7 +77,23 @@ ProcessRun package(const TempDir& dir, const std::string& format, const std::str
 struct ZipFile {
   std::string data;
   unsigned mode = 0;
+  unsigned method = 0;  // 0 stored, 8 deflated
 };
+
+// Raw deflate's data inflated back, as an importer does.
+std::string inflated(const std::string& packed, std::size_t size) {
+  std::string data(size, '\0');
+  z_stream stream{};
+  EXPECT_EQ(inflateInit2(&stream, -MAX_WBITS), Z_OK);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+  stream.avail_in = static_cast<uInt>(packed.size());
+  stream.next_out = reinterpret_cast<Bytef*>(data.data());
+  stream.avail_out = static_cast<uInt>(data.size());
+  EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+  EXPECT_EQ(stream.total_out, size);
+  inflateEnd(&stream);
+  return data;
+}
 
 std::uint32_t little(const std::string& bytes, std::size_t at, int size) {
   std::uint32_t value = 0;
@@ -85,8 +102,8 @@ std::uint32_t little(const std::string& bytes, std::size_t at, int size) {
   return value;
 }
 
-// The entries of a zip of stored files, by name, read the way an importer reads them: the end
-// record, the central directory, then each local header.
+// The entries of a zip, by name, read the way an importer reads them: the end record, the
+// central directory, then each local header.
 std::map<std::string, ZipFile> readZip(const std::string& zip) {
   std::map<std::string, ZipFile> files;
   std::size_t end = zip.size() - 22;
@@ -94,16 +111,20 @@ std::map<std::string, ZipFile> readZip(const std::string& zip) {
   std::size_t at = little(zip, end + 16, 4);
   for (std::uint32_t i = 0, count = little(zip, end + 10, 2); i < count; ++i) {
     EXPECT_EQ(little(zip, at, 4), 0x02014B50u);
-    EXPECT_EQ(little(zip, at + 10, 2), 0u) << "not stored";
+    unsigned method = little(zip, at + 10, 2);
+    EXPECT_TRUE(method == 0 || method == 8) << method;
     std::uint32_t crc = little(zip, at + 16, 4);
-    std::size_t size = little(zip, at + 20, 4);
+    std::size_t packedSize = little(zip, at + 20, 4);
+    std::size_t size = little(zip, at + 24, 4);
     std::size_t nameLength = little(zip, at + 28, 2);
     std::size_t skip = nameLength + little(zip, at + 30, 2) + little(zip, at + 32, 2);
     std::string name = zip.substr(at + 46, nameLength);
     std::size_t local = little(zip, at + 42, 4);
     EXPECT_EQ(little(zip, local, 4), 0x04034B50u) << name;
     std::size_t data = local + 30 + little(zip, local + 26, 2) + little(zip, local + 28, 2);
-    files[name] = {zip.substr(data, size), (little(zip, at + 38, 4) >> 16) & 0777};
+    std::string packed = zip.substr(data, packedSize);
+    files[name] = {method == 8 ? inflated(packed, size) : packed,
+                   (little(zip, at + 38, 4) >> 16) & 0777, method};
     EXPECT_EQ(crc32(files[name].data), crc) << name;
     at += 46 + skip;
   }
@@ -235,6 +256,15 @@ TEST(ProblemPackage, KattisLayoutAndItsZip) {
   }
   EXPECT_EQ(names, files);
   EXPECT_TRUE(zip.count("problem.yaml"));
+  // The tests are deflated, and the same files give the same bytes.
+  for (const auto& [name, file] : zip) {
+    if (name.rfind("data/secret/", 0) == 0 && file.data.size() > 1000) {
+      EXPECT_EQ(file.method, 8u) << name;
+    }
+  }
+  EXPECT_EQ(package(dir, "kattis", "again").exitStatus, 0);
+  EXPECT_EQ(readFile(dir.path("again/pathcover.zip")),
+            readFile(dir.path("made/here/pathcover.zip")));
 }
 
 // What DOMjudge's import and judgehost do with the output validator: only base names, the

@@ -2,6 +2,8 @@
 // central directory, and its end record. Sizes stay below 4 GiB, so no Zip64 record is needed.
 #include "problem/maker/zip_archive.h"
 
+#include <zlib.h>
+
 #include <array>
 
 namespace {
@@ -9,7 +11,9 @@ namespace {
 // 1980-01-01 00:00, the earliest time the format holds.
 constexpr std::uint16_t FixedDate = (0 << 9) | (1 << 5) | 1;
 constexpr std::uint16_t FixedTime = 0;
-constexpr std::uint16_t VersionNeeded = 10;  // stored entries only
+constexpr std::uint16_t VersionNeeded = 20;  // deflated entries
+constexpr std::uint16_t Stored = 0;
+constexpr std::uint16_t Deflated = 8;
 // Made on Unix (3), so that readers take the mode from the high half of the external attributes.
 constexpr std::uint16_t VersionMadeBy = (3 << 8) | 20;
 
@@ -23,15 +27,39 @@ void put32(std::string& out, std::uint32_t value) {
   put16(out, static_cast<std::uint16_t>(value >> 16));
 }
 
+// An entry's data as the archive holds it: deflated, or stored where deflate saves nothing.
+struct PackedData {
+  std::uint16_t method;
+  std::string bytes;
+};
+
+// Raw deflate at the best compression, whose bytes depend only on the data and zlib's version.
+PackedData packed(const std::string& data) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) !=
+      Z_OK)
+    return {Stored, data};
+  std::string out(deflateBound(&stream, static_cast<uLong>(data.size())), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  int status = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (status != Z_STREAM_END || out.size() >= data.size()) return {Stored, data};
+  return {Deflated, out};
+}
+
 // The fields a local header and a central directory entry share, from the version needed on.
-void putCommon(std::string& out, const ZipEntry& entry) {
+void putCommon(std::string& out, const ZipEntry& entry, const PackedData& data) {
   put16(out, VersionNeeded);
   put16(out, 0);  // no flags
-  put16(out, 0);  // stored
+  put16(out, data.method);
   put16(out, FixedTime);
   put16(out, FixedDate);
   put32(out, crc32(entry.data));
-  put32(out, static_cast<std::uint32_t>(entry.data.size()));
+  put32(out, static_cast<std::uint32_t>(data.bytes.size()));
   put32(out, static_cast<std::uint32_t>(entry.data.size()));
   put16(out, static_cast<std::uint16_t>(entry.name.size()));
   put16(out, 0);  // no extra field
@@ -59,14 +87,15 @@ std::string zipArchive(const std::vector<ZipEntry>& entries) {
   std::string directory;
   for (const ZipEntry& entry : entries) {
     std::uint32_t offset = static_cast<std::uint32_t>(archive.size());
+    PackedData data = packed(entry.data);
     put32(archive, 0x04034B50);
-    putCommon(archive, entry);
+    putCommon(archive, entry, data);
     archive += entry.name;
-    archive += entry.data;
+    archive += data.bytes;
 
     put32(directory, 0x02014B50);
     put16(directory, VersionMadeBy);
-    putCommon(directory, entry);
+    putCommon(directory, entry, data);
     put16(directory, 0);  // no comment
     put16(directory, 0);  // disk 0
     put16(directory, 0);  // no internal attributes

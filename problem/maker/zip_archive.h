@@ -1,5 +1,6 @@
-// A zip archive made in memory for judges that import one (DOMjudge): stored entries, each with
-// its CRC-32 and its Unix mode, and one fixed time, so that the same files give the same bytes.
+// A zip archive made in memory for judges that import one (DOMjudge): deflated entries, each with
+// its CRC-32 and its Unix mode, and one fixed time, so that the same files give the same bytes
+// with the same zlib.
 #pragma once
 
 #include <cstdint>
