@@ -149,6 +149,7 @@ std::string fileSize(const std::string& path) {
 void row(const char* target, const char* goal, const std::string& size, const Comparison& c) {
   printf("| %-26s | %-8s | %9s | %8.4f s | %8.4f s | %6.3f | %8.1f |\n", target, goal, size.c_str(),
          c.checkerSeconds, c.otherSeconds, c.ratio, c.checkerPeakMiB);
+  fflush(stdout);
 }
 
 // Graphs as inputs for the solver, each with a name.
@@ -170,6 +171,7 @@ void solveRow(const char* target, const std::string& solver, const Inputs& input
   }
   printf("| %-28s | %-6s | %6zu | %8.4f s | %-32s | %8.1f |\n", target, "<= 1 s", inputs.size(),
          slowest, slowestName.c_str(), peak);
+  fflush(stdout);
 }
 
 }  // namespace
@@ -204,6 +206,14 @@ int main(int argc, char** argv) {
   auto path = [&](const char* name) { return dir + "/" + name; };
   const std::size_t big = mebibytes << 20;
 
+  // Each row is printed as soon as it is measured, since a full run takes about a minute.
+  printf("| %-26s | %-8s | %9s | %10s | %10s | %6s | %8s |\n", "target", "goal", "file", "checker",
+         "other", "ratio", "peak MiB");
+  printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(28, '-').c_str(), std::string(10, '-').c_str(),
+         std::string(11, '-').c_str(), std::string(12, '-').c_str(), std::string(12, '-').c_str(),
+         std::string(8, '-').c_str(), std::string(10, '-').c_str());
+  fflush(stdout);
+
   DataFile(path("chain")).write("3\n1 2\n2 3\n");
   DataFile(path("cover")).write("1\n1 2 3\n");
   DataFile(path("one")).write("1\n");
@@ -231,11 +241,6 @@ int main(int argc, char** argv) {
     edges.fill(line + "\n", big);
   }
 
-  printf("| %-26s | %-8s | %9s | %10s | %10s | %6s | %8s |\n", "target", "goal", "file", "checker",
-         "other", "ratio", "peak MiB");
-  printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(28, '-').c_str(), std::string(10, '-').c_str(),
-         std::string(11, '-').c_str(), std::string(12, '-').c_str(), std::string(12, '-').c_str(),
-         std::string(8, '-').c_str(), std::string(10, '-').c_str());
   row("start-up vs /bin/true", "<= 0.85", fileSize(path("chain")),
       compare({checker, path("chain"), path("cover"), path("one")}, {"/bin/true"}, startPairs));
   row("blank scan vs wc -l", "<= 1.0", fileSize(path("blanks-16")),
@@ -278,6 +283,7 @@ int main(int argc, char** argv) {
   printf("|%s|%s|%s|%s|%s|%s|\n", std::string(30, '-').c_str(), std::string(8, '-').c_str(),
          std::string(8, '-').c_str(), std::string(12, '-').c_str(), std::string(34, '-').c_str(),
          std::string(10, '-').c_str());
+  fflush(stdout);
   solveRow("families of hard tests", solver, families, solveRuns);
   solveRow("the exact subset search", solver, subsetSearch, solveRuns);
   solveRow("random graphs, 25 vertices", solver, random, solveRuns);
