@@ -1,3 +1,5 @@
+// Starts a child in its own process group under its limits, waits for it against the wall clock
+// and an interruption, then ends and reaps everything it left behind.
 #include "judge/child_process.h"
 
 #include <dirent.h>
@@ -16,8 +18,6 @@
 
 #include "judge/judge_fault.h"
 
-extern char** environ;
-
 namespace {
 
 volatile sig_atomic_t interrupted = 0;
@@ -29,7 +29,7 @@ void onInterrupt(int) {
   if (runningGroup > 0) kill(-runningGroup, SIGKILL);
 }
 
-void pause(long microseconds) {
+void sleepMicroseconds(long microseconds) {
   timespec delay{0, microseconds * 1000};
   nanosleep(&delay, nullptr);
 }
@@ -77,7 +77,7 @@ void endDescendants() {
     }
     if (reaped < 0 && errno == ECHILD) return;
     for (pid_t child : childrenOfJudge()) kill(child, SIGKILL);
-    pause(1000);
+    sleepMicroseconds(1000);
   }
 }
 
@@ -199,7 +199,7 @@ ChildEnd runChild(const ChildSpec& spec) {
       end.wallClockExpired = !interrupted;
       kill(-child, SIGKILL);
     }
-    pause(1000);
+    sleepMicroseconds(1000);
   }
   // The rest of its group before the child's id is freed, then anything else it left.
   kill(-child, SIGKILL);

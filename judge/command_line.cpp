@@ -1,3 +1,5 @@
+// Reads SOLUTION, DATA_DIR and --expect VERDICT from the command line; anything else, any other
+// option included, is a wrong command line.
 #include "judge/command_line.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Names shown in the judge's lines and faults, through the framework's one rendering of texts.
 #include "judge/judge_fault.h"
 
 #include "framework/render.h"

@@ -1,3 +1,4 @@
+// The judge's rows, progress line and summary on standard output, every write checked.
 #include "judge/judging_table.h"
 
 #include <unistd.h>

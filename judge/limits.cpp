@@ -1,3 +1,4 @@
+// Reads a limits file strictly: a limit misspelt or given twice is a fault, not a default.
 #include "judge/limits.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// Finds the check, the tests and the limits from the judge's own path, by the build's names or
+// the installed ones.
 #include "judge/locations.h"
 
 #include <string>

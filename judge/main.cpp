@@ -3,7 +3,9 @@
 // the project's own check, one row per test and a summary; it stops at the first test that is
 // not accepted. Call: judge SOLUTION [DATA_DIR] [--expect VERDICT].
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 

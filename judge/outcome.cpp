@@ -1,3 +1,5 @@
+// The verdicts' short names, problemtools' folder names for --expect, and how a folder takes a
+// verdict.
 #include "judge/outcome.h"
 
 const char* shortName(Outcome outcome) {

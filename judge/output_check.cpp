@@ -1,3 +1,5 @@
+// Runs the check on one output with a result file and reads its verdict and comment from it, the
+// comment's code page 866 bytes shown as UTF-8 glyphs.
 #include "judge/output_check.h"
 
 #include <sys/wait.h>

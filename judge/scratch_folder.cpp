@@ -1,3 +1,5 @@
+// Makes the judge's temporary folder and removes it whole, even where a run left folders it may
+// not read.
 #include "judge/scratch_folder.h"
 
 #include <stdlib.h>

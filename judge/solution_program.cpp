@@ -1,3 +1,5 @@
+// Turns SOLUTION into a program to run: an executable as it is, a C++ source through g++, with the
+// compiler's messages shown as glyphs when it fails.
 #include "judge/solution_program.h"
 
 #include <sys/wait.h>

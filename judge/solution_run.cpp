@@ -1,8 +1,11 @@
+// Runs the solution once under the limits and tells from its end and its resource usage whether it
+// ran out of time, memory or output room, or crashed.
 #include "judge/solution_run.h"
 
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "judge/child_process.h"
@@ -68,8 +71,8 @@ SolutionRun runSolution(const fs::path& program, const fs::path& input, const fs
   } else if (!clean && diedOfBadAlloc(errors)) {
     run.outcome = Outcome::MemoryLimit;
     run.message = "an allocation failed (std::bad_alloc), " + howItEnded(status);
-  } else if (!clean && run.peakMemoryKiB * 100 >= static_cast<long>(limits.memoryMiB) * 1024 *
-                                                      MemoryLimitShareOfCrashPercent) {
+  } else if (!clean && run.peakMemoryKiB * 100 >=
+                           static_cast<long>(limits.memoryMiB) * 1024 * MemoryLimitReachedPercent) {
     run.outcome = Outcome::MemoryLimit;
     run.message = "memory at the limit, " + howItEnded(status);
   } else if (!clean) {

@@ -12,8 +12,9 @@
 // What a run may write to its standard output and standard error, each.
 inline constexpr long OutputLimitBytes = 64L << 20;
 
-// Ending with a failure while holding this much of the memory limit is running out of it.
-inline constexpr int MemoryLimitShareOfCrashPercent = 90;
+// A run that fails with its peak resident memory at this share of the limit or more ran out of
+// memory.
+inline constexpr int MemoryLimitReachedPercent = 90;
 
 struct SolutionRun {
   // Accepted: the run ended cleanly and its output, in `output`, is for the check to judge.

@@ -1,3 +1,4 @@
+// Lists a data folder's tests: NAME.in with NAME.ans beside it, in sample/ and secret/.
 #include "judge/test_data.h"
 
 #include <algorithm>

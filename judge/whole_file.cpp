@@ -1,3 +1,5 @@
+// Whole-file and tail reads with POSIX calls, so that a folder or a read error is a fault that
+// names the file and the reason.
 #include "judge/whole_file.h"
 
 #include <fcntl.h>
