@@ -131,6 +131,13 @@ int main() {
   for (;;) std::fwrite(block, 1, sizeof block, stdout);
 }
 )";
+const char HugeFile[] = R"(#include <cstdio>
+int main() {
+  static char block[1 << 20];
+  FILE* file = std::fopen("big", "w");
+  for (;;) std::fwrite(block, 1, sizeof block, file);
+}
+)";
 const char Crash[] = "int main() { volatile int* p = nullptr; *p = 1; }\n";
 const char ExitThree[] = "int main() { return 3; }\n";
 const char ClosesOutput[] =
@@ -201,6 +208,7 @@ TEST(Judge, EachDeliberateSolutionGetsItsVerdict) {
        {"sample/1 MLE"},
        "memory at the limit, killed by signal 6 (Aborted)"},
       {"a huge write", HugeWrite, {"sample/1 OLE"}, "output over 64 MiB"},
+      {"a huge file in its folder", HugeFile, {"sample/1 OLE"}, "output over 64 MiB"},
       {"a crash", Crash, {"sample/1 RTE"}, "killed by signal 11 (Segmentation fault)"},
       {"a failing exit", ExitThree, {"sample/1 RTE"}, "exit status 3"},
       {"standard output closed",
