@@ -89,14 +89,15 @@ int openFor(const std::string& name, int flags) {
 
 // Between fork and exec: async-signal-safe calls only. Reports errno on `report` and exits
 // when a step fails.
-[[noreturn]] void becomeChild(const ChildSpec& spec, const int fds[3], char* const* argv,
+[[noreturn]] void becomeChild(const ChildCommand& command, const int fds[3], char* const* argv,
                               char* const* envp, int report) {
   setpgid(0, 0);
   // A judge killed outright takes its child along.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   bool ready = true;
   for (int target = 0; target < 3; ++target) ready = ready && dup2(fds[target], target) == target;
-  if (ready && !spec.workingDirectory.empty()) ready = chdir(spec.workingDirectory.c_str()) == 0;
+  if (ready && !command.workingDirectory.empty())
+    ready = chdir(command.workingDirectory.c_str()) == 0;
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   for (int signal : {SIGINT, SIGTERM, SIGPIPE, SIGXFSZ, SIGPROF})
@@ -104,8 +105,8 @@ int openFor(const std::string& name, int flags) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  if (ready && spec.limits) {
-    const ChildLimits& limits = *spec.limits;
+  if (ready && command.limits) {
+    const ChildLimits& limits = *command.limits;
     rlimit memory = {static_cast<rlim_t>(limits.addressSpaceBytes),
                      static_cast<rlim_t>(limits.addressSpaceBytes)};
     rlimit file = {static_cast<rlim_t>(limits.fileSizeBytes),
@@ -117,22 +118,23 @@ int openFor(const std::string& name, int flags) {
     ready = setrlimit(RLIMIT_AS, &memory) == 0 && setrlimit(RLIMIT_FSIZE, &file) == 0 &&
             setrlimit(RLIMIT_CORE, &noCore) == 0 && setitimer(ITIMER_PROF, &timer, nullptr) == 0;
   }
-  if (ready) execvpe(spec.program.c_str(), argv, envp);
+  if (ready) execvpe(command.program.c_str(), argv, envp);
   int error = errno;
   ssize_t written = write(report, &error, sizeof error);
   _exit(written == sizeof error ? 127 : 126);
 }
 
-std::vector<std::string> environmentFor(const ChildSpec& spec) {
+std::vector<std::string> environmentFor(const ChildCommand& command) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     std::string variable = *entry;
     bool replaced = false;
-    for (const std::string& extra : spec.extraEnvironment)
+    for (const std::string& extra : command.extraEnvironment)
       replaced = replaced || variable.rfind(extra.substr(0, extra.find('=') + 1), 0) == 0;
     if (!replaced) environment.push_back(variable);
   }
-  environment.insert(environment.end(), spec.extraEnvironment.begin(), spec.extraEnvironment.end());
+  environment.insert(environment.end(), command.extraEnvironment.begin(),
+                     command.extraEnvironment.end());
   return environment;
 }
 
@@ -170,30 +172,30 @@ void prepareToRunChildren() {
   sigaction(SIGTERM, &interrupt, nullptr);
 }
 
-ChildEnd runChild(const ChildSpec& spec) {
+ChildEnd runChild(const ChildCommand& command) {
   Descriptors descriptors;
   int* fds = descriptors.fds;
-  fds[0] = openFor(spec.standardInput, O_RDONLY);
-  fds[1] = openFor(spec.standardOutput, O_WRONLY | O_CREAT | O_TRUNC);
-  fds[2] = openFor(spec.standardError, O_WRONLY | O_CREAT | O_TRUNC);
+  fds[0] = openFor(command.standardInput, O_RDONLY);
+  fds[1] = openFor(command.standardOutput, O_WRONLY | O_CREAT | O_TRUNC);
+  fds[2] = openFor(command.standardError, O_WRONLY | O_CREAT | O_TRUNC);
   if (pipe2(fds + 3, O_CLOEXEC) != 0)
     throw JudgeFault(std::string("cannot make a pipe: ") + std::strerror(errno));
-  std::vector<std::string> arguments = spec.arguments;
-  std::vector<std::string> environment = environmentFor(spec);
+  std::vector<std::string> arguments = command.arguments;
+  std::vector<std::string> environment = environmentFor(command);
   std::vector<char*> argv = pointersTo(arguments);
   std::vector<char*> envp = pointersTo(environment);
 
   if (interrupted) throw JudgeFault("interrupted");
   pid_t child = fork();
   if (child < 0) throw JudgeFault(std::string("cannot start a process: ") + std::strerror(errno));
-  if (child == 0) becomeChild(spec, fds, argv.data(), envp.data(), fds[4]);
+  if (child == 0) becomeChild(command, fds, argv.data(), envp.data(), fds[4]);
   setpgid(child, child);
   runningGroup = child;
   close(fds[4]);
   fds[4] = -1;
 
   ChildEnd end;
-  long deadline = spec.limits ? microsecondsNow() + spec.limits->wallMicroseconds : 0;
+  long deadline = command.limits ? microsecondsNow() + command.limits->wallMicroseconds : 0;
   while (!hasEnded(child)) {
     if (interrupted || (deadline != 0 && microsecondsNow() >= deadline)) {
       end.wallClockExpired = !interrupted;
@@ -210,6 +212,6 @@ ChildEnd runChild(const ChildSpec& spec) {
 
   int error = 0;
   if (read(fds[3], &error, sizeof error) == sizeof error)
-    throw JudgeFault("cannot run " + shown(spec.program) + ": " + std::strerror(error));
+    throw JudgeFault("cannot run " + shown(command.program) + ": " + std::strerror(error));
   return end;
 }

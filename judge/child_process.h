@@ -21,7 +21,7 @@ struct ChildLimits {
   long wallMicroseconds;   // the judge ends the group after this much real time
 };
 
-struct ChildSpec {
+struct ChildCommand {
   std::string program;                 // looked up in PATH when it has no slash
   std::vector<std::string> arguments;  // argv[0] first
   std::string standardInput = "/dev/null";
@@ -40,4 +40,4 @@ struct ChildEnd {
 
 // Throws JudgeFault when the program cannot be started, and when the judge is interrupted,
 // once the group is ended.
-ChildEnd runChild(const ChildSpec& spec);
+ChildEnd runChild(const ChildCommand& command);

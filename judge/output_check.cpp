@@ -49,14 +49,14 @@ CheckedOutput checkOutput(const fs::path& check, const TestCase& test, const fs:
                           const ScratchFolder& scratch) {
   fs::path result = scratch.file("result");
   fs::remove(result);
-  ChildSpec spec;
-  spec.program = check.string();
-  spec.arguments = {"check", test.input.string(), output.string(), test.answer.string(),
-                    result.string()};
-  spec.standardError = scratch.file("check-console").string();
-  ChildEnd end = runChild(spec);
+  ChildCommand command;
+  command.program = check.string();
+  command.arguments = {"check", test.input.string(), output.string(), test.answer.string(),
+                       result.string()};
+  command.standardError = scratch.file("check-console").string();
+  ChildEnd end = runChild(command);
   if (!WIFEXITED(end.status) || WEXITSTATUS(end.status) != 0) {
-    std::string console = oneLine(readWholeFile(spec.standardError));
+    std::string console = oneLine(readWholeFile(command.standardError));
     return {Outcome::JudgeError, "the check failed: " + console};
   }
   // With a result file the check exits with 0 for every verdict it writes; the file tells which.

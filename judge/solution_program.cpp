@@ -41,16 +41,16 @@ fs::path solutionProgram(const fs::path& solution, const ScratchFolder& scratch)
     return fs::absolute(solution);
   }
   fs::path program = scratch.file("solution");
-  ChildSpec spec;
-  spec.program = "g++";
-  spec.arguments = {"g++", "-std=c++20",     "-O2",
-                    "-o",  program.string(), fs::absolute(solution).string()};
-  spec.standardError = scratch.file("compiler").string();
+  ChildCommand command;
+  command.program = "g++";
+  command.arguments = {"g++", "-std=c++20",     "-O2",
+                       "-o",  program.string(), fs::absolute(solution).string()};
+  command.standardError = scratch.file("compiler").string();
   // Plain quotes in the messages, which code page 866 can show.
-  spec.extraEnvironment = {"LC_ALL=C"};
-  ChildEnd end = runChild(spec);
+  command.extraEnvironment = {"LC_ALL=C"};
+  ChildEnd end = runChild(command);
   if (!WIFEXITED(end.status) || WEXITSTATUS(end.status) != 0) {
-    showCompilerMessages(spec.standardError);
+    showCompilerMessages(command.standardError);
     throw JudgeFault(shown(solution) + " does not compile with g++");
   }
   return program;

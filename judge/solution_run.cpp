@@ -39,17 +39,17 @@ long wallLimitMicroseconds(const Limits& limits) {
 SolutionRun runSolution(const fs::path& program, const fs::path& input, const fs::path& output,
                         const Limits& limits, const ScratchFolder& scratch) {
   fs::path errors = scratch.file("errors");
-  ChildSpec spec;
-  spec.program = program.string();
-  spec.arguments = {program.filename().string()};
-  spec.standardInput = input.string();
-  spec.standardOutput = output.string();
-  spec.standardError = errors.string();
-  spec.workingDirectory = scratch.freshWorkingFolder().string();
+  ChildCommand command;
+  command.program = program.string();
+  command.arguments = {program.filename().string()};
+  command.standardInput = input.string();
+  command.standardOutput = output.string();
+  command.standardError = errors.string();
+  command.workingDirectory = scratch.freshWorkingFolder().string();
   long memoryBytes = static_cast<long>(limits.memoryMiB) << 20;
-  spec.limits = ChildLimits{limits.timeSeconds * 1000000L, memoryBytes, OutputLimitBytes,
-                            wallLimitMicroseconds(limits)};
-  ChildEnd end = runChild(spec);
+  command.limits = ChildLimits{limits.timeSeconds * 1000000L, memoryBytes, OutputLimitBytes,
+                               wallLimitMicroseconds(limits)};
+  ChildEnd end = runChild(command);
 
   SolutionRun run{Outcome::Accepted, seconds(end.usage.ru_utime) + seconds(end.usage.ru_stime),
                   end.usage.ru_maxrss, ""};
