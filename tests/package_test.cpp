@@ -461,6 +461,32 @@ TEST(ProblemPackage, PolygonFolder) {
   EXPECT_EQ(readFile(root / "statement-sections/russian/name.tex"), "Покрытие путями\n");
 }
 
+// Every packaged submission through the local judge, on the packaged tests: the folder it is
+// filed in is the verdict it must get, so a submission filed later is judged as well.
+TEST(ProblemData, TheJudgeGivesEverySubmissionItsFolder) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis", "out").exitStatus, 0);
+  fs::path root = dir.path("out/pathcover");
+  const std::set<std::string> folders = {"accepted", "wrong_answer", "time_limit_exceeded",
+                                         "run_time_error"};
+  std::map<std::string, int> judged;
+  for (const fs::directory_entry& folder : fs::directory_iterator(root / "submissions")) {
+    std::string verdict = folder.path().filename().string();
+    EXPECT_TRUE(folders.count(verdict)) << "submissions/" << verdict << " is no verdict's folder";
+    for (const fs::directory_entry& submission : fs::directory_iterator(folder.path())) {
+      SCOPED_TRACE(fs::relative(submission.path(), root).string());
+      EXPECT_EQ(submission.path().extension(), ".cpp") << "the judge compiles C++ alone";
+      ProcessRun run = runProcess(JUDGE_PROGRAM, {"judge", submission.path().string(),
+                                                  (root / "data").string(), "--expect", verdict});
+      EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+      EXPECT_EQ(run.standardError, "");
+      ++judged[verdict];
+    }
+  }
+  EXPECT_GE(judged["accepted"], 1);
+  EXPECT_GE(judged["wrong_answer"], 1);
+}
+
 // Each submission on every test through the packaged output validator, as problemtools and
 // DOMjudge judge them: the accepted one everywhere, each wrong one rejected where it is wrong.
 TEST(ProblemData, SubmissionsAreJudgedAsFiled) {

@@ -1,0 +1,10 @@
+// Names shown in the judge's lines and faults, through the framework's one rendering of texts.
+#include "judge/judge_fault.h"
+
+#include "framework/render.h"
+#include "framework/text.h"
+
+std::string shown(const std::filesystem::path& name) {
+  MessageLine piece = messagePiece(Text::fromName(name.c_str()));
+  return std::string(piece.bytes, piece.size);
+}

@@ -1,0 +1,18 @@
+// A solution's output judged by the project's own check, with the test's input and answer and
+// a result file: the check's verdict and its comment, shown as UTF-8.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "judge/outcome.h"
+#include "judge/scratch_folder.h"
+#include "judge/test_data.h"
+
+struct CheckedOutput {
+  Outcome outcome;  // AC, WA, PE, or JE when the check failed
+  std::string message;
+};
+
+CheckedOutput checkOutput(const std::filesystem::path& check, const TestCase& test,
+                          const std::filesystem::path& output, const ScratchFolder& scratch);

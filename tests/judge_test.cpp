@@ -1,0 +1,635 @@
+// The local judge on real processes: small deliberate solutions on a two-test data folder made
+// here, each giving its verdict (and never a hang or a process left behind), --expect, the
+// command line, its faults, names shown as glyphs, the progress line on a terminal, an
+// interruption, and where it finds the check once installed.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/run_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// sample/1 is a path of two vertices, secret/1 a path of three: one path covers each.
+void writeData(const TempDir& dir, const std::string& limits = "time_limit 1\nmemory_limit 128\n") {
+  fs::create_directories(dir.path("data/sample"));
+  fs::create_directories(dir.path("data/secret"));
+  dir.write("data/sample/1.in", "2\n1 2\n");
+  dir.write("data/sample/1.ans", "1\n");
+  dir.write("data/secret/1.in", "3\n1 2\n2 3\n");
+  dir.write("data/secret/1.ans", "1\n");
+  dir.write("data/limits", limits);
+  fs::create_directories(dir.path("tmp"));
+}
+
+// The judge with its temporary folders in the test's own tmp/, which must be empty after it.
+ProcessRun judge(const TempDir& dir, const std::vector<std::string>& arguments,
+                 RunOptions options = {}) {
+  std::vector<std::string> argv = {"judge"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  options.environment.push_back("TMPDIR=" + dir.path("tmp"));
+  return runProcess(JUDGE_PROGRAM, argv, options);
+}
+
+bool tmpIsEmpty(const TempDir& dir) {
+  return fs::is_empty(dir.path("tmp"));
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// A row's first two words: the test's name and the verdict.
+std::string nameAndVerdict(const std::string& row) {
+  std::istringstream words(row);
+  std::string name, verdict;
+  words >> name >> verdict;
+  return name + " " + verdict;
+}
+
+// Processes whose ids a solution wrote, one a line, that still exist.
+std::vector<std::string> survivors(const TempDir& dir) {
+  std::vector<std::string> alive;
+  for (const std::string& pid : linesOf(dir.read("pids")))
+    if (kill(std::stoi(pid), 0) == 0 || errno != ESRCH) alive.push_back(pid);
+  return alive;
+}
+
+const char Accepted[] = R"(#include <cstdio>
+int main() {
+  int n;
+  if (std::scanf("%d", &n) != 1) return 1;
+  std::printf("1\n");
+  for (int v = 1; v <= n; ++v) std::printf("%d ", v);
+  std::printf("\n");
+}
+)";
+
+// Right on the sample, a path per vertex on the secret test.
+const char WrongOnSecret[] = R"(#include <cstdio>
+int main() {
+  int n;
+  if (std::scanf("%d", &n) != 1) return 1;
+  if (n == 2) std::printf("1\n1 2\n");
+  else std::printf("3\n1\n2\n3\n");
+}
+)";
+
+const char Malformed[] = "#include <cstdio>\nint main() { std::printf(\"x\\n\"); }\n";
+const char CpuLoop[] = "int main() { volatile unsigned x = 0; for (;;) x = x + 1; }\n";
+const char Sleeper[] = "#include <unistd.h>\nint main() { sleep(100); }\n";
+const char BadAlloc[] = R"(#include <cstdio>
+#include <vector>
+int main() {
+  std::vector<char> v(std::size_t(1) << 30, 1);
+  std::printf("%d\n", v[12345]);
+}
+)";
+// Memory taken and touched until it runs out, then an abort: no std::bad_alloc to tell.
+const char MemoryToTheLimit[] = R"(#include <cstdlib>
+#include <cstring>
+int main() {
+  for (;;) {
+    char* block = static_cast<char*>(std::malloc(1 << 20));
+    if (block == nullptr) std::abort();
+    std::memset(block, 1, 1 << 20);
+  }
+}
+)";
+// Accepted where 100 MiB fit.
+const char Allocates100MiB[] = R"(#include <cstdio>
+#include <vector>
+int main() {
+  std::vector<char> block(100 << 20, 1);
+  int n;
+  if (std::scanf("%d", &n) != 1) return 1;
+  std::printf("%d\n", block[n]);
+  for (int v = 1; v <= n; ++v) std::printf("%d ", v);
+  std::printf("\n");
+}
+)";
+const char HugeWrite[] = R"(#include <cstdio>
+int main() {
+  static char block[1 << 20];
+  for (;;) std::fwrite(block, 1, sizeof block, stdout);
+}
+)";
+const char HugeFile[] = R"(#include <cstdio>
+int main() {
+  static char block[1 << 20];
+  FILE* file = std::fopen("big", "w");
+  for (;;) std::fwrite(block, 1, sizeof block, file);
+}
+)";
+const char Crash[] = "int main() { volatile int* p = nullptr; *p = 1; }\n";
+const char ExitThree[] = "int main() { return 3; }\n";
+const char ClosesOutput[] =
+    "#include <cstdio>\n#include <unistd.h>\nint main() { close(1); std::printf(\"1\\n1 2\\n\"); "
+    "}\n";
+
+// Leaves two sleepers behind, one in its own session, and answers once both wrote their ids.
+std::string leavesChildren(const TempDir& dir) {
+  return R"(#include <cstdio>
+#include <unistd.h>
+const char* pids = ")" +
+         dir.path("pids") + R"(";
+int lines() {
+  int count = 0;
+  FILE* file = std::fopen(pids, "r");
+  for (int c; file != nullptr && (c = std::fgetc(file)) != EOF;) count += c == '\n';
+  if (file != nullptr) std::fclose(file);
+  return count;
+}
+void sleepAfterTelling() {
+  FILE* file = std::fopen(pids, "a");
+  std::fprintf(file, "%d\n", getpid());
+  std::fclose(file);
+  sleep(100);
+}
+int main() {
+  int told = lines();
+  if (fork() == 0) {
+    setsid();
+    sleepAfterTelling();
+  }
+  if (fork() == 0) sleepAfterTelling();
+  while (lines() < told + 2) usleep(1000);
+  int n;
+  if (std::scanf("%d", &n) != 1) return 1;
+  std::printf("1\n");
+  for (int v = 1; v <= n; ++v) std::printf("%d ", v);
+  std::printf("\n");
+}
+)";
+}
+
+struct VerdictCase {
+  const char* label;
+  std::string source;
+  std::vector<std::string> rows;  // each row's name and verdict
+  std::string message;            // what the last row's message holds
+};
+
+TEST(Judge, EachDeliberateSolutionGetsItsVerdict) {
+  TempDir dir;
+  writeData(dir);
+  const VerdictCase cases[] = {
+      {"accepted", Accepted, {"sample/1 AC", "secret/1 AC"}, ""},
+      {"wrong on the secret test",
+       WrongOnSecret,
+       {"sample/1 AC", "secret/1 WA"},
+       "решение не оптимальное 3>1"},
+      {"malformed", Malformed, {"sample/1 PE"}, "Вместо \"x\" ожидалось целое число"},
+      {"a CPU loop", CpuLoop, {"sample/1 TLE"}, "CPU time over 1 s"},
+      {"a sleeper", Sleeper, {"sample/1 TLE"}, "wall clock over 3 s"},
+      {"an allocation beyond the limit",
+       BadAlloc,
+       {"sample/1 MLE"},
+       "an allocation failed (std::bad_alloc), killed by signal 6 (Aborted)"},
+      {"memory used up",
+       MemoryToTheLimit,
+       {"sample/1 MLE"},
+       "memory at the limit, killed by signal 6 (Aborted)"},
+      {"a huge write", HugeWrite, {"sample/1 OLE"}, "output over 64 MiB"},
+      {"a huge file in its folder", HugeFile, {"sample/1 OLE"}, "output over 64 MiB"},
+      {"a crash", Crash, {"sample/1 RTE"}, "killed by signal 11 (Segmentation fault)"},
+      {"a failing exit", ExitThree, {"sample/1 RTE"}, "exit status 3"},
+      {"standard output closed",
+       ClosesOutput,
+       {"sample/1 PE"},
+       "Неожиданный конец файла, ожидалось целое число"},
+      // Last, for its ids to be looked at after the table.
+      {"children left running", leavesChildren(dir), {"sample/1 AC", "secret/1 AC"}, ""},
+  };
+  for (const VerdictCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(dir.path("pids"));
+    std::string source = dir.write("solution.cpp", c.source);
+    auto started = std::chrono::steady_clock::now();
+    ProcessRun run = judge(dir, {source, dir.path("data")});
+    // Generous: the slowest case is the sleeper, ended at 3 s by the wall clock.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+    bool accepted = c.rows.back().ends_with(" AC");
+    EXPECT_EQ(run.exitStatus, accepted ? 0 : 1);
+    EXPECT_EQ(run.standardError, "");
+    std::vector<std::string> lines = linesOf(run.standardOutput);
+    ASSERT_EQ(lines.size(), c.rows.size() + 1) << run.standardOutput;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(nameAndVerdict(lines[i]), c.rows[i]);
+    const std::string& last = lines[c.rows.size() - 1];
+    if (c.message.empty())
+      EXPECT_TRUE(last.ends_with(" MiB")) << last;
+    else
+      EXPECT_TRUE(last.ends_with("  " + c.message)) << last;
+    std::string verdict = c.rows.back().substr(c.rows.back().find(' ') + 1);
+    std::string summary = accepted ? "AC on all 2 tests, slowest "
+                                   : verdict + " on " +
+                                         c.rows.back().substr(0, c.rows.back().find(' ')) +
+                                         " (test " + std::to_string(c.rows.size()) + " of 2)";
+    EXPECT_EQ(lines.back().rfind(summary, 0), 0u) << lines.back();
+    EXPECT_TRUE(survivors(dir).empty());
+    EXPECT_TRUE(tmpIsEmpty(dir));
+  }
+  // Two children on each of the two tests.
+  EXPECT_EQ(linesOf(dir.read("pids")).size(), 4u);
+}
+
+TEST(Judge, ARowShowsTheTimeAndTheMemory) {
+  TempDir dir;
+  writeData(dir);
+  ProcessRun run = judge(dir, {dir.write("loop.cpp", CpuLoop), dir.path("data")});
+  std::vector<std::string> lines = linesOf(run.standardOutput);
+  ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
+  std::istringstream words(lines[0]);
+  std::string name, verdict, secondsUnit, mibUnit;
+  double seconds = 0, mib = 0;
+  words >> name >> verdict >> seconds >> secondsUnit >> mib >> mibUnit;
+  EXPECT_EQ(verdict, "TLE");
+  // The timer ends it once its CPU time reaches the limit, as the timer counts it.
+  EXPECT_GE(seconds, 0.9);
+  EXPECT_LT(seconds, 5.0);
+  EXPECT_EQ(secondsUnit, "s");
+  EXPECT_GT(mib, 0.0);
+  EXPECT_EQ(mibUnit, "MiB");
+}
+
+// The submissions are compiled once here, and the judge is given the executables.
+TEST(Judge, ExpectTakesTheVerdictAsFiled) {
+  TempDir dir;
+  writeData(dir);
+  struct Program {
+    const char* name;
+    const char* source;
+  };
+  const Program programs[] = {
+      {"accepted", Accepted},  {"wrong", WrongOnSecret}, {"malformed", Malformed}, {"crash", Crash},
+      {"bad-alloc", BadAlloc}, {"loop", CpuLoop},        {"huge-write", HugeWrite}};
+  for (const Program& program : programs) {
+    ProcessRun compiled =
+        runProcess(GXX, {"g++", "-o", dir.path(program.name),
+                         dir.write(std::string(program.name) + ".cpp", program.source)});
+    ASSERT_EQ(compiled.exitStatus, 0) << compiled.standardError;
+  }
+  struct Case {
+    const char* program;
+    const char* expected;
+    int status;
+  };
+  const Case cases[] = {
+      {"accepted", "AC", 0},
+      {"accepted", "accepted", 0},
+      {"accepted", "WA", 1},
+      {"wrong", "WA", 0},
+      {"wrong", "wrong_answer", 0},
+      {"wrong", "AC", 1},
+      {"wrong", "RTE", 1},
+      {"malformed", "WA", 0},  // a presentation error is a wrong answer
+      {"malformed", "AC", 1},
+      {"crash", "RTE", 0},
+      {"crash", "run_time_error", 0},
+      {"crash", "TLE", 1},
+      {"bad-alloc", "RTE", 0},              // so is running out of memory
+      {"huge-write", "run_time_error", 0},  // and of output room
+      {"loop", "TLE", 0},
+      {"loop", "time_limit_exceeded", 0},
+      {"loop", "WA", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " --expect " + c.expected);
+    ProcessRun run = judge(dir, {dir.path(c.program), "--expect", c.expected, dir.path("data")});
+    EXPECT_EQ(run.exitStatus, c.status) << run.standardOutput << run.standardError;
+    std::vector<std::string> lines = linesOf(run.standardOutput);
+    ASSERT_FALSE(lines.empty());
+    std::string verdict = c.status == 0 ? ", as expected" : ", not the expected ";
+    EXPECT_NE(lines.back().find(verdict), std::string::npos) << lines.back();
+  }
+  // Without --expect only a run accepted everywhere succeeds; --expect may come first.
+  EXPECT_EQ(judge(dir, {dir.path("accepted"), dir.path("data")}).exitStatus, 0);
+  EXPECT_EQ(judge(dir, {dir.path("wrong"), dir.path("data")}).exitStatus, 1);
+  EXPECT_EQ(judge(dir, {"--expect", "WA", dir.path("wrong"), dir.path("data")}).exitStatus, 0);
+  EXPECT_TRUE(tmpIsEmpty(dir));
+}
+
+TEST(Judge, HelpVersionAndUsage) {
+  TempDir dir;
+  for (std::string started : {"judge", "/usr/bin/pathcover-judge"}) {
+    SCOPED_TRACE(started);
+    std::string shown = started.substr(started.rfind('/') + 1);
+    ProcessRun help = runProcess(JUDGE_PROGRAM, {started, "--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.standardOutput.rfind(
+                  "usage: " + shown + " SOLUTION [DATA_DIR] [--expect VERDICT]\n", 0),
+              0u);
+    EXPECT_NE(help.standardOutput.find("no sandbox"), std::string::npos);
+    EXPECT_NE(help.standardOutput.find("64 MiB of output"), std::string::npos);
+    EXPECT_EQ(help.standardError, "");
+    ProcessRun version = runProcess(JUDGE_PROGRAM, {started, "-h"});
+    EXPECT_EQ(version.exitStatus, 2) << "only --help answers";
+    version = runProcess(JUDGE_PROGRAM, {started, "--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.standardOutput, shown + " (pathcover) " CHECKER_VERSION "\n");
+  }
+  RunOptions full;
+  full.standardOutput = OutputChannel::FullDevice;
+  ProcessRun help = runProcess(JUDGE_PROGRAM, {"judge", "--help"}, full);
+  EXPECT_EQ(help.exitStatus, 1);
+  EXPECT_EQ(help.standardError, "<standard output>: cannot write\n");
+
+  std::string solution = dir.write("solution.cpp", Accepted);
+  const std::vector<std::string> wrong[] = {
+      {},
+      {solution, "data", "more"},
+      {solution, "--expect"},
+      {solution, "--expect", "PE"},
+      {solution, "--expect", "ac"},
+      {solution, "--expect", "AC", "--expect", "AC"},
+      {solution, "--time", "2"},
+      {"--help", solution},
+      {solution, ""},
+  };
+  for (const std::vector<std::string>& arguments : wrong) {
+    std::string label;
+    for (const std::string& argument : arguments) label += "[" + argument + "] ";
+    SCOPED_TRACE(label);
+    ProcessRun run = judge(dir, arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError, "usage: judge SOLUTION [DATA_DIR] [--expect VERDICT]\n");
+  }
+}
+
+TEST(Judge, FaultsAreOneLineWithStatusOne) {
+  TempDir dir;
+  writeData(dir);
+  fs::create_directories(dir.path("empty/sample"));
+  fs::create_directories(dir.path("unanswered/secret"));
+  dir.write("unanswered/secret/a.in", "1\n");
+  std::string solution = dir.write("solution.cpp", Accepted);
+  std::string text = dir.write("notes.txt", "not a program\n");
+  std::string broken = dir.write("broken.cpp", "int main() { return x; }\n");
+  struct Case {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::string limits;  // of data/limits
+    std::string message;
+  };
+  const std::string good = "time_limit 1\nmemory_limit 128\n";
+  const std::string limits = dir.path("data/limits");
+  const Case cases[] = {
+      {"a missing solution",
+       {dir.path("missing.cpp"), dir.path("data")},
+       good,
+       dir.path("missing.cpp") + ": no such file"},
+      {"a file neither executable nor a source",
+       {text, dir.path("data")},
+       good,
+       text + " is neither executable nor a C++ source"},
+      {"a data folder without tests",
+       {solution, dir.path("empty")},
+       good,
+       "no tests in " + dir.path("empty") + "/sample nor in /secret"},
+      {"a test without its answer",
+       {solution, dir.path("unanswered")},
+       good,
+       dir.path("unanswered/secret/a.in") + " has no answer beside it"},
+      {"a limit missing",
+       {solution, dir.path("data")},
+       "time_limit 1\n",
+       limits + ": needs both time_limit and memory_limit"},
+      {"an unknown limit",
+       {solution, dir.path("data")},
+       good + "stack_limit 8\n",
+       limits + ":3: no limit is named stack_limit"},
+      {"a limit twice",
+       {solution, dir.path("data")},
+       good + "# again\ntime_limit 2\n",
+       limits + ":4: time_limit a second time"},
+      {"a fraction",
+       {solution, dir.path("data")},
+       "time_limit 0.5\nmemory_limit 128\n",
+       limits + ":1: 0.5 is not a whole number in range"},
+      {"no number",
+       {solution, dir.path("data")},
+       "time_limit\nmemory_limit 128\n",
+       limits + ":1: expected a name and a number"},
+      {"a source that does not compile",
+       {broken, dir.path("data")},
+       good,
+       broken + " does not compile with g++"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    dir.write("data/limits", c.limits);
+    ProcessRun run = judge(dir, c.arguments);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+    std::vector<std::string> lines = linesOf(run.standardError);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "judge: " + c.message);
+    // Only the compiler's messages come before the fault's line.
+    EXPECT_EQ(lines.size() > 1, c.arguments[0] == broken) << run.standardError;
+    EXPECT_TRUE(tmpIsEmpty(dir));
+  }
+  ProcessRun broke = judge(dir, {broken, dir.path("data")});
+  EXPECT_NE(broke.standardError.find("error: 'x' was not declared"), std::string::npos)
+      << broke.standardError;
+
+  // Rows that cannot be written end the judging as a fault.
+  RunOptions full;
+  full.standardOutput = OutputChannel::FullDevice;
+  ProcessRun run = judge(dir, {solution, dir.path("data")}, full);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardError, "judge: <standard output>: cannot write\n");
+  EXPECT_TRUE(tmpIsEmpty(dir));
+}
+
+TEST(Judge, AFailureOfTheCheckIsAJudgeError) {
+  TempDir dir;
+  writeData(dir);
+  dir.write("data/secret/1.ans", "x\n");
+  ProcessRun run =
+      judge(dir, {dir.write("solution.cpp", Accepted), dir.path("data"), "--expect", "WA"});
+  EXPECT_EQ(run.exitStatus, 1);
+  std::vector<std::string> lines = linesOf(run.standardOutput);
+  ASSERT_EQ(lines.size(), 3u) << run.standardOutput;
+  EXPECT_EQ(nameAndVerdict(lines[1]), "secret/1 JE");
+  EXPECT_NE(lines[1].find("  the check failed: ОШИБКА"), std::string::npos) << lines[1];
+  EXPECT_TRUE(lines[1].ends_with("Вместо \"x\" ожидалось целое число (" +
+                                 dir.path("data/secret/1.ans") + ")"))
+      << lines[1];
+  EXPECT_EQ(lines[2], "JE on secret/1 (test 2 of 2), not the expected WA");
+}
+
+// A test's name, a result file's comment and a fault's names reach the console only as glyphs.
+TEST(Judge, NamesAndMessagesAreShownAsGlyphs) {
+  TempDir dir;
+  writeData(dir);
+  fs::remove(dir.path("data/sample/1.in"));
+  fs::remove(dir.path("data/sample/1.ans"));
+  dir.write("data/sample/\x1b[31mред.in", "2\n1 2\n");
+  dir.write("data/sample/\x1b[31mред.ans", "1\n");
+  // The checker quotes the bad token, escape byte and all.
+  const char quotesEscape[] = "#include <cstdio>\nint main() { std::printf(\"\\x1b[2J\\n\"); }\n";
+  ProcessRun run = judge(dir, {dir.write("solution.cpp", quotesEscape), dir.path("data")});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput.find('\x1b'), std::string::npos) << run.standardOutput;
+  std::vector<std::string> lines = linesOf(run.standardOutput);
+  ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
+  EXPECT_EQ(nameAndVerdict(lines[0]), "sample/←[31mред PE");
+  EXPECT_TRUE(lines[0].ends_with("  Вместо \"←[2J\" ожидалось целое число")) << lines[0];
+
+  ProcessRun fault = judge(dir, {dir.path("\x1b]0;x\a.cpp"), dir.path("data")});
+  EXPECT_EQ(fault.standardError, "judge: " + dir.path("←]0;x•.cpp") + ": no such file\n");
+}
+
+struct TerminalRun {
+  int exitStatus = -1;
+  std::string screen;
+};
+
+TerminalRun judgeOnTerminal(const TempDir& dir, std::vector<std::string> argv) {
+  std::vector<char*> args;
+  for (std::string& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "TMPDIR=" + dir.path("tmp")};
+  std::vector<char*> env;
+  for (std::string& e : environment) env.push_back(e.data());
+  env.push_back(nullptr);
+  termios raw{};
+  cfmakeraw(&raw);
+  int terminal = -1;
+  pid_t child = forkpty(&terminal, nullptr, &raw, nullptr);
+  if (child == 0) {
+    execve(JUDGE_PROGRAM, args.data(), env.data());
+    _exit(127);
+  }
+  TerminalRun run;
+  char block[4096];
+  for (;;) {
+    ssize_t n = read(terminal, block, sizeof block);
+    if (n > 0)
+      run.screen.append(block, static_cast<std::size_t>(n));
+    else if (!(n < 0 && errno == EINTR))
+      break;
+  }
+  close(terminal);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+  return run;
+}
+
+// In a pipe the rows alone (the other tests); on a terminal each step has a progress line that
+// its row, or the summary, replaces.
+TEST(Judge, ATerminalSeesProgress) {
+  TempDir dir;
+  writeData(dir);
+  std::string solution = dir.write("solution.cpp", WrongOnSecret);
+  TerminalRun run = judgeOnTerminal(dir, {"judge", solution, dir.path("data")});
+  EXPECT_EQ(run.exitStatus, 1);
+  const std::string erase = "\r\x1b[K";
+  std::vector<std::string> pieces;
+  for (std::size_t at = 0, next; at < run.screen.size(); at = next + erase.size()) {
+    next = run.screen.find(erase, at);
+    if (next == std::string::npos) next = run.screen.size();
+    if (next > at) pieces.push_back(run.screen.substr(at, next - at));
+  }
+  ASSERT_EQ(pieces.size(), 5u) << run.screen;
+  EXPECT_EQ(pieces[0], "compiling " + solution + " ...");
+  EXPECT_EQ(pieces[1], "sample/1 (test 1 of 2) ...");
+  EXPECT_EQ(nameAndVerdict(pieces[2]), "sample/1 AC");
+  EXPECT_EQ(pieces[3], "secret/1 (test 2 of 2) ...");
+  EXPECT_EQ(pieces[4].substr(pieces[4].find('\n') + 1), "WA on secret/1 (test 2 of 2)\n");
+}
+
+// Ctrl-C or a SIGTERM while a solution runs: its processes ended, the temporary folder removed.
+TEST(Judge, AnInterruptionEndsEveryProcess) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    TempDir dir;
+    writeData(dir);
+    std::string source = leavesChildren(dir);
+    // Waits forever once its children are there.
+    source.replace(source.find("int n;"), 6, "sleep(100); int n;");
+    RunOptions options;
+    options.whileRunning = [&](pid_t judgeProcess) {
+      for (int i = 0; i < 30000 && linesOf(dir.read("pids")).size() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      kill(judgeProcess, signal);
+    };
+    ProcessRun run = judge(dir, {dir.write("solution.cpp", source), dir.path("data")}, options);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError, "judge: interrupted\n");
+    EXPECT_EQ(linesOf(dir.read("pids")).size(), 2u);
+    EXPECT_TRUE(survivors(dir).empty());
+    EXPECT_TRUE(tmpIsEmpty(dir));
+  }
+}
+
+// Without DATA_DIR the problem's own tests, samples first.
+TEST(Judge, TheProblemsOwnTestsByDefault) {
+  TempDir dir;
+  writeData(dir);
+  std::size_t count = 0;
+  for (const char* group : {"sample", "secret"})
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(PACKAGE_DATA_DIR) / "data" / group))
+      count += entry.path().extension() == ".in";
+  ProcessRun run = judge(dir, {dir.write("solution.cpp", Malformed)});
+  EXPECT_EQ(run.exitStatus, 1);
+  std::vector<std::string> lines = linesOf(run.standardOutput);
+  ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
+  EXPECT_EQ(nameAndVerdict(lines[0]), "sample/01 PE");
+  EXPECT_EQ(lines[1], "PE on sample/01 (test 1 of " + std::to_string(count) + ")");
+}
+
+// Installed, the judge takes only pathcover-check beside it, never a check of another package.
+TEST(Judge, InstalledItTakesTheInstalledCheck) {
+  TempDir dir;
+  writeData(dir);
+  fs::create_directories(dir.path("usr/bin"));
+  fs::create_directories(dir.path("usr/share/pathcover"));
+  fs::copy_file(fs::path(PACKAGE_DATA_DIR) / "limits", dir.path("usr/share/pathcover/limits"));
+  fs::copy_file(JUDGE_PROGRAM, dir.path("usr/bin/pathcover-judge"));
+  fs::copy_file(CHECK_EXECUTABLE, dir.path("usr/bin/check"));
+  std::string solution = dir.write("solution.cpp", Accepted);
+  std::string installed = dir.path("usr/bin/pathcover-judge");
+  RunOptions options;
+  options.environment.push_back("TMPDIR=" + dir.path("tmp"));
+  ProcessRun run = runProcess(installed, {"pathcover-judge", solution, dir.path("data")}, options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardError, "pathcover-judge: no pathcover-check beside the judge in " +
+                                   dir.path("usr/bin") + "\n");
+  fs::rename(dir.path("usr/bin/check"), dir.path("usr/bin/pathcover-check"));
+  run = runProcess(installed, {"pathcover-judge", solution, dir.path("data")}, options);
+  EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(linesOf(run.standardOutput).back().rfind("AC on all 2 tests", 0), 0u);
+  // 100 MiB fit in the data folder's 128; without its limits file the problem's 64 hold.
+  std::string allocates = dir.write("allocates.cpp", Allocates100MiB);
+  run = runProcess(installed, {"pathcover-judge", allocates, dir.path("data")}, options);
+  EXPECT_EQ(run.exitStatus, 0) << run.standardOutput;
+  dir.write("usr/share/pathcover/limits", "# the problem's\ntime_limit 1\nmemory_limit 64\n");
+  fs::remove(dir.path("data/limits"));
+  run = runProcess(installed, {"pathcover-judge", allocates, dir.path("data")}, options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(linesOf(run.standardOutput).back(), "MLE on sample/1 (test 1 of 2)");
+}
+
+}  // namespace
