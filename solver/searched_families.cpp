@@ -16,18 +16,6 @@ EdgeList plantedPath(int n, int percent, SeededRandom& random) {
   return graph;
 }
 
-// The path, with edges that skip ahead along it and edges back: a walk that skips strands the
-// vertices it passes, and the edges back close cycles that a matching takes.
-EdgeList pathWithSkips(int n, int percent, SeededRandom& random) {
-  EdgeList graph{n, {}};
-  addPath(graph, 1, n);
-  for (int from = 1; from <= n; ++from)
-    for (int to = 1; to <= n; ++to)
-      if (to != from && to != from + 1 && random.chance(percent))
-        graph.edges.emplace_back(from, to);
-  return graph;
-}
-
 // The path among random edges, with lures: a few vertices keep their one edge out, along the
 // path, and many vertices before them get an edge into them. A walk that prefers the neighbour
 // with the fewest ways on steps into a lure early and strands what lies between.
@@ -68,6 +56,22 @@ EdgeList alikePieces(int n, int percent, SeededRandom& random) {
   return graph;
 }
 
+// Copies of one random graph on `piece` vertices, apart, as many as fit; any vertices left over
+// are alone. A try that gets each copy right with some chance gets them all right at once with
+// that chance to the power of the copies.
+EdgeList copies(int n, int percent, int piece, SeededRandom& random) {
+  EdgeList one = randomGraph(piece, percent, random);
+  EdgeList graph{n, {}};
+  for (int first = 0; first + piece <= n; first += piece)
+    for (auto [from, to] : one.edges) graph.edges.emplace_back(first + from, first + to);
+  return graph;
+}
+
+template <int Piece>
+EdgeList copiesOf(int n, int percent, SeededRandom& random) {
+  return copies(n, percent, Piece, random);
+}
+
 // Random edges alone, on few vertices: the fast cover's joining misses some of these.
 EdgeList smallRandom(int n, int percent, SeededRandom& random) {
   return randomGraph(n, percent, random);
@@ -78,11 +82,13 @@ EdgeList smallRandom(int n, int percent, SeededRandom& random) {
 const std::vector<SearchedFamily>& searchedFamilies() {
   static const std::vector<SearchedFamily> all = {
       {"planted-path", "a path through every vertex among random edges", 1, plantedPath},
-      {"skips", "a path through every vertex with random edges ahead along it and back", 1,
-       pathWithSkips},
       {"lures", "a path through every vertex with lures that a greedy walk steps into early", 1,
        luredPath},
       {"alike-pieces", "a path through pieces of 5 vertices that all look alike", 1, alikePieces},
+      {"copies-5", "copies of one random graph on 5 vertices", 0, copiesOf<5>},
+      {"copies-6", "copies of one random graph on 6 vertices", 0, copiesOf<6>},
+      {"copies-7", "copies of one random graph on 7 vertices", 0, copiesOf<7>},
+      {"copies-8", "copies of one random graph on 8 vertices", 0, copiesOf<8>},
       {"small-random", "random edges on few vertices", 0, smallRandom},
   };
   return all;
