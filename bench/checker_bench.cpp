@@ -3,8 +3,8 @@
 // the final test for extra output against `wc -l`, and token reading against `wc -w`. Runs
 // alternate A B A B and each figure is the median of the paired ratios, so a drift in the
 // machine's speed touches both sides alike. Then the solver's slowest graph and largest peak
-// memory over the families of hard tests and over random graphs of every density. It makes its
-// own data in a temporary folder.
+// memory over the families of hard tests, over random graphs of every density and over the
+// families the search for hard tests draws from. It makes its own data in a temporary folder.
 //
 // checker_bench [--quick] [--size MiB] [--runs N]
 #include <fcntl.h>
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "solver/graph_families.h"
+#include "solver/searched_families.h"
 
 namespace {
 
@@ -257,13 +258,22 @@ int main(int argc, char** argv) {
       compare({checker, path("edges"), path("none"), path("none")},
               {"/usr/bin/wc", "-w", path("edges")}, pairs));
 
-  Inputs families, subsetSearch, random;
+  Inputs families, subsetSearch, random, searched;
   std::vector<GraphFamily> all = graphFamilies();
   for (std::size_t i = 0; i < all.size(); ++i) {
     std::string file = path("family-") + std::to_string(i);
     DataFile(file).write(inputOf(all[i], false));
     (all[i].forSubsetSearch ? subsetSearch : families).emplace_back(all[i].label, file);
   }
+  for (const SearchedFamily& family : searchedFamilies())
+    for (int percent : {10, 30})
+      for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        std::string file = path("searched-") + std::to_string(searched.size());
+        DataFile(file).write(inputText(searchedGraph(family, 25, percent, seed)));
+        searched.emplace_back(std::string(family.name) + " " + std::to_string(percent) + "% seed " +
+                                  std::to_string(seed),
+                              file);
+      }
   std::mt19937 rng(25);
   for (int percent = 2; percent <= 90; ++percent)
     for (int i = 0; i < randomPerDensity; ++i) {
@@ -287,5 +297,6 @@ int main(int argc, char** argv) {
   solveRow("families of hard tests", solver, families, solveRuns);
   solveRow("the exact subset search", solver, subsetSearch, solveRuns);
   solveRow("random graphs, 25 vertices", solver, random, solveRuns);
+  solveRow("the search's families", solver, searched, solveRuns);
   std::filesystem::remove_all(dir);
 }

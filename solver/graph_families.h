@@ -5,13 +5,13 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "solver/edge_list.h"
 
 struct GraphFamily {
   std::string label;
-  int n;
-  std::vector<std::pair<int, int>> edges;  // from, to; vertices from 1
+  EdgeList graph;
   int optimum;
   // Built so that no bound meets the best cover found fast, nor can the search over cycles
   // finish: the exact search over vertex subsets decides, its worst case at 25 vertices.

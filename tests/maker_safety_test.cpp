@@ -153,7 +153,7 @@ TEST(MakerSafety, InstalledItPackagesOnlyTheInstalledPrograms) {
 TEST(MakerSafety, MakeTestsWritesOnlyAFolderOfItsOwn) {
   TempDir dir;
   std::string makeTests = std::string(MAKE_TESTS_PROGRAM) + " " + EXAMPLES_DIR + " " +
-                          VALIDATE_PROGRAM + " " + SOLVE_PROGRAM + " ";
+                          FOUND_TESTS_FILE + " " + VALIDATE_PROGRAM + " " + SOLVE_PROGRAM + " ";
   std::ofstream(dir.path("mine")) << "a user's file";
   ProcessRun refused = shell(dir, makeTests + ".");
   EXPECT_EQ(refused.exitStatus, 1);

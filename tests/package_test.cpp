@@ -17,6 +17,7 @@
 
 #include "problem/maker/zip_archive.h"
 #include "tests/support/run_process.h"
+#include "tests/support/staged_tests.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -46,26 +47,8 @@ std::set<std::string> filesBelow(const fs::path& root) {
   return files;
 }
 
-struct StagedTest {
-  std::string name;
-  std::string input;
-  std::string answer;
-};
-
-// The staged tests, samples first, as every package numbers them.
 std::vector<StagedTest> stagedTests() {
-  std::vector<StagedTest> tests;
-  for (const char* group : {"sample", "secret"}) {
-    std::vector<fs::path> inputs;
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(fs::path(PACKAGE_DATA_DIR) / "data" / group))
-      if (entry.path().extension() == ".in") inputs.push_back(entry.path());
-    std::sort(inputs.begin(), inputs.end());
-    for (const fs::path& input : inputs)
-      tests.push_back({std::string(group) + "/" + input.stem().string(), readFile(input),
-                       readFile(fs::path(input).replace_extension(".ans"))});
-  }
-  return tests;
+  return ::stagedTests(PACKAGE_DATA_DIR + std::string("/data"));
 }
 
 // Runs problem-package FORMAT DIR, DIR below the folder.
@@ -192,7 +175,8 @@ TEST(MakerPrograms, FaultsAreOneLineWithStatusOne) {
        "<standard output>: cannot write\n"},
       {"a missing examples folder",
        MAKE_TESTS_PROGRAM,
-       {"make-tests", dir.path("missing"), VALIDATE_PROGRAM, SOLVE_PROGRAM, dir.path("tests")},
+       {"make-tests", dir.path("missing"), FOUND_TESTS_FILE, VALIDATE_PROGRAM, SOLVE_PROGRAM,
+        dir.path("tests")},
        OutputChannel::Captured,
        "make-tests: cannot read " + dir.path("missing") + ": No such file or directory\n"},
   };
@@ -213,8 +197,6 @@ TEST(ProblemPackage, KattisLayoutAndItsZip) {
   fs::path root = dir.path("made/here/pathcover");
   EXPECT_EQ(run.standardOutput, root.string() + "\n" + dir.path("made/here/pathcover.zip") + "\n");
 
-  EXPECT_EQ(readFile(root / "problem.yaml"),
-            readFile(fs::path(PACKAGE_DATA_DIR) / "kattis" / "problem.yaml"));
   EXPECT_NE(readFile(root / "problem.yaml").find("\nvalidation: custom\n"), std::string::npos);
   EXPECT_EQ(
       readFile(root / "problem_statement/problem.en.tex").rfind("\\problemname{Path Cover}", 0),
@@ -390,9 +372,10 @@ TEST(ProblemPackage, CmsTask) {
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   fs::path root = dir.path("out/pathcover");
   EXPECT_EQ(readFile(root / "task.yaml"),
-            "name: pathcover\ntitle: Path Cover\nprimary_language: en\ntime_limit: 1.0\n"
-            "memory_limit: 256\ntoken_mode: disabled\nn_input: " +
-                std::to_string(tests.size()) +
+            "name: pathcover\ntitle: Path Cover\nprimary_language: en\ntime_limit: " +
+                std::to_string(stagedLimit(PACKAGE_DATA_DIR, "time_limit")) + ".0\nmemory_limit: " +
+                std::to_string(stagedLimit(PACKAGE_DATA_DIR, "memory_limit")) +
+                "\ntoken_mode: disabled\nn_input: " + std::to_string(tests.size()) +
                 "\ninfile: \"\"\noutfile: \"\"\npublic_testcases: 0, 1\n");
   EXPECT_EQ(readFile(root / "statement/statement.pdf").rfind("%PDF-", 0), 0u);
   EXPECT_EQ(filesBelow(root / "statement"), std::set<std::string>{"statement.pdf"});

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "solver/graph_families.h"
+#include "solver/searched_families.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -438,6 +439,28 @@ TEST(SolveProperty, EveryFamilyGetsItsKnownOptimumAndACoverTheCheckerAccepts) {
       EXPECT_EQ(checked.standardError, "ok  \r\n");
     }
   }
+}
+
+// The searched families that plant a path through every vertex: one path, however many edges
+// hide it.
+TEST(SolveProperty, APlantedPathThroughEveryVertexIsFound) {
+  int planted = 0;
+  for (const SearchedFamily& family : searchedFamilies()) {
+    if (family.plantedPaths != 1) continue;
+    ++planted;
+    for (int percent : {5, 20, 50})
+      for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(std::string(family.name) + " " + number(percent) + "% seed " +
+                     std::to_string(seed));
+        TempDir dir;
+        dir.write("input", inputText(searchedGraph(family, 25, percent, seed)));
+        ProcessRun solved = runSolve(dir);
+        EXPECT_EQ(solved.standardOutput.substr(0, 2), "1\n");
+        ProcessRun checked = runCheck(dir, solved.standardOutput, 1);
+        EXPECT_EQ(checked.exitStatus, 0) << checked.standardError;
+      }
+  }
+  EXPECT_GE(planted, 2);
 }
 
 }  // namespace

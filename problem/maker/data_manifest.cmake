@@ -1,4 +1,4 @@
-# Compares the staged tests' inputs with the stored SHA-256 of each (in sha256sum's format, so
+# Compares the staged tests' inputs and descriptions with the stored SHA-256 of each (in sha256sum's format, so
 # that `sha256sum -c` reads it too):
 #   cmake -DDATA=DIR -DMANIFEST=FILE [-DUPDATE=ON] -P data_manifest.cmake
 # UPDATE writes the manifest instead, after a deliberate change of the generator.
@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 
 cmake_path(ABSOLUTE_PATH DATA NORMALIZE)
 cmake_path(ABSOLUTE_PATH MANIFEST NORMALIZE)
-file(GLOB_RECURSE inputs RELATIVE "${DATA}" "${DATA}/*.in")
+file(GLOB_RECURSE inputs RELATIVE "${DATA}" "${DATA}/*.in" "${DATA}/*.desc")
 list(SORT inputs)
 set(manifest "")
 foreach(input IN LISTS inputs)

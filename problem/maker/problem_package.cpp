@@ -1,8 +1,9 @@
 // problem-package: the path cover problem as a package for one judging system. Call:
 // problem-package FORMAT DIR, FORMAT one of kattis, cms, ejudge, polygon; it writes
 // DIR/pathcover/ (and DIR/pathcover.zip for kattis). Made from what the build staged in
-// PACKAGE_DATA beside the program (the tests, the statement's sources, the submissions, the
-// Kattis scripts, the Polygon check.cpp) and from the checkers beside it, by either name.
+// PACKAGE_DATA beside the program (the tests with their descriptions, the limits, the
+// statement's sources, the submissions, the Kattis scripts, the Polygon check.cpp) and from the
+// checkers beside it, by either name.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "framework/help_and_version.h"
 #include "framework/started_name.h"
 #include "platform/platform.h"
+#include "problem/maker/limits.h"
 #include "problem/maker/maker_message.h"
 #include "problem/maker/new_files.h"
 #include "problem/maker/statement.h"
@@ -55,15 +57,18 @@ std::string numbered(std::size_t number, std::size_t digits) {
 }
 
 struct ProblemTest {
-  std::string name;  // the file name without .in
+  std::string staged;  // as the stage names it: sample/ or secret/, then the name
+  std::string name;    // the file name without .in
   std::string input;
   std::string answer;
+  std::string description;  // one line, with its line end
 };
 
 // What every format is made from.
 struct Sources {
   fs::path data;      // the staged folder
   fs::path programs;  // the folder of this program and the checkers
+  Limits limits;
   std::vector<ProblemTest> samples;
   std::vector<ProblemTest> secret;
 
@@ -84,9 +89,14 @@ struct Sources {
     return path;
   }
 
+  // A staged file with the limits filled in.
+  std::string limited(const fs::path& path) const { return withLimits(readFile(path), limits); }
+
   Statement statement(const char* language) const {
     fs::path path = data / "statement" / (std::string(language) + ".md");
-    std::optional<Statement> statement = parseStatement(readFile(path));
+    std::string source = readFile(path);
+    if (!statesLimits(source)) fail(shown(path) + " does not state the time and memory limits");
+    std::optional<Statement> statement = parseStatement(withLimits(source, limits));
     if (!statement) fail(shown(path) + " lacks the title, the legend or a section");
     return *statement;
   }
@@ -100,8 +110,10 @@ std::vector<ProblemTest> readTests(const fs::path& folder) {
   std::sort(inputs.begin(), inputs.end());
   std::vector<ProblemTest> tests;
   for (const fs::path& input : inputs)
-    tests.push_back({input.stem().string(), readFile(input),
-                     readFile(fs::path(input).replace_extension(".ans"))});
+    tests.push_back({folder.filename().string() + "/" + input.stem().string(),
+                     input.stem().string(), readFile(input),
+                     readFile(fs::path(input).replace_extension(".ans")),
+                     readFile(fs::path(input).replace_extension(".desc"))});
   return tests;
 }
 
@@ -122,8 +134,22 @@ void writeValidator(const Sources& sources, const char* scripts, const fs::path&
   writeFile(folder / binaryName, readFile(binary), true);
 }
 
+// Each test by its name in the package, with its description: the list the formats without a
+// place for descriptions get as tests.txt.
+void writeTestList(const fs::path& root, const std::vector<std::string>& names,
+                   const std::vector<ProblemTest>& tests) {
+  std::string list;
+  for (std::size_t i = 0; i < tests.size(); ++i)
+    list += names[i] + " (" + tests[i].staged + "): " + tests[i].description;
+  writeFile(root / "tests.txt", list);
+}
+
+// problemtools derives its time limit from the accepted submissions (problem.yaml says how);
+// DOMjudge takes the pinned one from its own file at the package's root, and nowhere else.
 void writeKattis(const Sources& sources, const fs::path& root) {
-  writeFile(root / "problem.yaml", readFile(sources.data / "kattis" / "problem.yaml"));
+  writeFile(root / "problem.yaml", sources.limited(sources.data / "kattis" / "problem.yaml"));
+  writeFile(root / "domjudge-problem.ini",
+            "timelimit = " + std::to_string(sources.limits.timeSeconds) + "\n");
   for (const char* language : {"en", "ru"})
     writeFile(root / "problem_statement" / ("problem." + std::string(language) + ".tex"),
               kattisLatex(sources.statement(language)));
@@ -132,6 +158,7 @@ void writeKattis(const Sources& sources, const fs::path& root) {
     for (const ProblemTest& test : *tests) {
       writeFile(root / "data" / group / (test.name + ".in"), test.input);
       writeFile(root / "data" / group / (test.name + ".ans"), test.answer);
+      writeFile(root / "data" / group / (test.name + ".desc"), test.description);
     }
   writeValidator(sources, "kattis/input_validator", root / "input_validators" / "validate",
                  sources.program("validate", "pathcover-validate"), "validate");
@@ -196,18 +223,21 @@ void writeCms(const Sources& sources, const fs::path& root) {
   std::string task = "name: " + std::string(ShortName) + "\n";
   task += "title: " + statement.title + "\n";
   task += "primary_language: en\n";
-  task += "time_limit: 1.0\n";
-  task += "memory_limit: 256\n";
+  task += "time_limit: " + std::to_string(sources.limits.timeSeconds) + ".0\n";
+  task += "memory_limit: " + std::to_string(sources.limits.memoryMiB) + "\n";
   task += "token_mode: disabled\n";
   task += "n_input: " + std::to_string(tests.size()) + "\n";
   task += "infile: \"\"\n";
   task += "outfile: \"\"\n";
   task += "public_testcases: " + publicTests(sources) + "\n";
   writeFile(root / "task.yaml", task);
+  std::vector<std::string> names;
   for (std::size_t i = 0; i < tests.size(); ++i) {
-    writeFile(root / "input" / ("input" + std::to_string(i) + ".txt"), tests[i].input);
+    names.push_back("input" + std::to_string(i) + ".txt");
+    writeFile(root / "input" / names.back(), tests[i].input);
     writeFile(root / "output" / ("output" + std::to_string(i) + ".txt"), tests[i].answer);
   }
+  writeTestList(root, names, tests);
   writeFile(root / "check" / "checker", readFile(sources.program("check-cms", "pathcover-cms")),
             true);
 
@@ -224,12 +254,15 @@ void writeCms(const Sources& sources, const fs::path& root) {
 
 void writeEjudge(const Sources& sources, const fs::path& root) {
   Statement statement = sources.statement("en");
-  writeFile(root / "problem.cfg", readFile(sources.data / "ejudge" / "problem.cfg"));
+  writeFile(root / "problem.cfg", sources.limited(sources.data / "ejudge" / "problem.cfg"));
   std::vector<ProblemTest> tests = sources.allTests();
+  std::vector<std::string> names;
   for (std::size_t i = 0; i < tests.size(); ++i) {
-    writeFile(root / "tests" / (numbered(i + 1, 3) + ".dat"), tests[i].input);
+    names.push_back(numbered(i + 1, 3) + ".dat");
+    writeFile(root / "tests" / names.back(), tests[i].input);
     writeFile(root / "tests" / (numbered(i + 1, 3) + ".ans"), tests[i].answer);
   }
+  writeTestList(root, names, tests);
   writeFile(root / "check-ejudge", readFile(sources.program("check-ejudge", "pathcover-ejudge")),
             true);
 }
@@ -237,8 +270,12 @@ void writeEjudge(const Sources& sources, const fs::path& root) {
 void writePolygon(const Sources& sources, const fs::path& root) {
   writeFile(root / "check.cpp", readFile(sources.data / "polygon" / "check.cpp"));
   std::vector<ProblemTest> tests = sources.allTests();
-  for (std::size_t i = 0; i < tests.size(); ++i)
-    writeFile(root / "tests" / numbered(i + 1, 2), tests[i].input);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    names.push_back(numbered(i + 1, 2));
+    writeFile(root / "tests" / names.back(), tests[i].input);
+  }
+  writeTestList(root, names, tests);
   writeFile(root / "solutions" / "pathcover.cpp",
             readFile(sources.data / "submissions" / "accepted" / "pathcover.cpp"));
   for (const auto& [language, folder] : {std::pair{"en", "english"}, std::pair{"ru", "russian"}}) {
@@ -284,6 +321,10 @@ int main(int argc, char** argv) {
     sources.programs = self.parent_path();
     sources.installed = self.filename() == "pathcover-package";
     sources.data = (sources.programs / PACKAGE_DATA).lexically_normal();
+    std::optional<Limits> limits = parseLimits(readFile(sources.data / "limits"));
+    if (!limits)
+      fail(shown(sources.data / "limits") + " is not time_limit SECONDS, memory_limit MIB");
+    sources.limits = *limits;
     sources.samples = readTests(sources.data / "data" / "sample");
     sources.secret = readTests(sources.data / "data" / "secret");
     if (sources.samples.empty() || sources.secret.empty())

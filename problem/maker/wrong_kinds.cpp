@@ -1,0 +1,34 @@
+#include "problem/maker/wrong_kinds.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "problem/maker/whole_files.h"
+#include "solver/cover_bound.h"
+#include "solver/path_joining.h"
+
+std::vector<WrongKind> wrongKinds(const std::vector<std::filesystem::path>& programs) {
+  std::vector<WrongKind> kinds = {{"path_joining", {}}};
+  for (const std::filesystem::path& program : programs)
+    kinds.push_back({program.stem().string(), program});
+  return kinds;
+}
+
+int pathsGiven(const WrongKind& kind, const EdgeList& graph, const std::filesystem::path& input,
+               const std::filesystem::path& output) {
+  if (kind.program.empty()) {
+    // As the solver calls it: stopping at the lower bound, which no cover beats.
+    Digraph digraph = digraphOf(graph);
+    return static_cast<int>(joinedCover(digraph, coverLowerBound(digraph)).size());
+  }
+  std::ofstream(input, std::ios::binary) << inputText(graph);
+  std::string command =
+      shellWord(kind.program) + " < " + shellWord(input) + " > " + shellWord(output);
+  if (std::system(command.c_str()) != 0) return -1;
+  std::optional<std::string> printed = readWholeFile(output);
+  if (!printed) return -1;
+  char* end = nullptr;
+  long count = std::strtol(printed->c_str(), &end, 10);
+  return end == printed->c_str() ? -1 : static_cast<int>(count);
+}

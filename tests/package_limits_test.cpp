@@ -1,0 +1,150 @@
+// The limits and the tests' descriptions in every package: each format states the limits of the
+// staged limits file where its judge reads them, and both statements say them; a copy of the
+// stage with other limits shows the numbers come from that file. Each test's description goes
+// beside it in the Kattis format and into tests.txt in the others.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "problem/maker/zip_archive.h"
+#include "tests/support/run_process.h"
+#include "tests/support/staged_tests.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// problem-package with the checkers it packages and the stage beside it, the limits file
+// replaced, so that the packages are made from those limits.
+std::string copiedMaker(const TempDir& dir, const std::string& limits) {
+  fs::create_directories(dir.path("bin"));
+  for (const char* program :
+       {"problem-package", "validate", "check-kattis", "check-cms", "check-ejudge"})
+    fs::copy_file(fs::path(PROGRAMS_DIR) / program, dir.path("bin/") + program);
+  fs::create_directories(dir.path("share"));
+  fs::copy(PACKAGE_DATA_DIR, dir.path("share/pathcover"), fs::copy_options::recursive);
+  dir.write("share/pathcover/limits", limits);
+  return dir.path("bin/problem-package");
+}
+
+TEST(ProblemPackage, EveryPackageAndBothStatementsStateTheLimits) {
+  struct Case {
+    const char* label;
+    std::string limits;  // empty: the staged file as it is
+  };
+  const Case cases[] = {{"the staged limits", ""},
+                        {"other limits", "# made here\ntime_limit 7\nmemory_limit 512\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    std::string maker = c.limits.empty() ? PACKAGE_PROGRAM : copiedMaker(dir, c.limits);
+    std::string stage = c.limits.empty() ? PACKAGE_DATA_DIR : dir.path("share/pathcover");
+    std::string seconds = std::to_string(stagedLimit(stage, "time_limit"));
+    std::string mebibytes = std::to_string(stagedLimit(stage, "memory_limit"));
+    ASSERT_NE(seconds, "-1");
+    ASSERT_NE(mebibytes, "-1");
+    for (const char* format : {"kattis", "cms", "ejudge", "polygon"}) {
+      ProcessRun run =
+          runProcess(maker, {"problem-package", format, dir.path(std::string("out-") + format)});
+      ASSERT_EQ(run.exitStatus, 0) << format << ": " << run.standardError;
+    }
+    std::string english =
+        "Time limit: " + seconds + " s per test. Memory limit: " + mebibytes + " MiB.";
+    std::string russian = "Ограничение времени: " + seconds +
+                          " с на тест. Ограничение памяти: " + mebibytes + " МиБ.";
+
+    // Kattis: problemtools derives the time from the accepted submissions, twice the slowest,
+    // and DOMjudge reads the pinned one from domjudge-problem.ini alone, at the package's root
+    // (and so the zip's, which holds the folder's files).
+    fs::path kattis = dir.path("out-kattis/pathcover");
+    std::string yaml = fileBytes(kattis / "problem.yaml");
+    EXPECT_TRUE(contains(yaml, "\nlimits:\n  time_multiplier: 2\n  memory: " + mebibytes + "\n"))
+        << yaml;
+    EXPECT_FALSE(contains(yaml, "time_limit")) << yaml;
+    EXPECT_FALSE(contains(yaml, "{")) << yaml;
+    EXPECT_EQ(fileBytes(kattis / "domjudge-problem.ini"), "timelimit = " + seconds + "\n");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kattis))
+      EXPECT_NE(entry.path().filename(), ".timelimit") << entry.path();
+    EXPECT_TRUE(contains(fileBytes(kattis / "problem_statement/problem.en.tex"), english));
+    EXPECT_TRUE(contains(fileBytes(kattis / "problem_statement/problem.ru.tex"), russian));
+
+    std::string task = fileBytes(dir.path("out-cms/pathcover/task.yaml"));
+    EXPECT_TRUE(contains(task, "\ntime_limit: " + seconds + ".0\n")) << task;
+    EXPECT_TRUE(contains(task, "\nmemory_limit: " + mebibytes + "\n")) << task;
+
+    std::string config = fileBytes(dir.path("out-ejudge/pathcover/problem.cfg"));
+    EXPECT_TRUE(contains(config, "\ntime_limit = " + seconds + "\n")) << config;
+    EXPECT_TRUE(contains(config, "\nmax_vm_size = " + mebibytes + "M\n")) << config;
+    EXPECT_FALSE(contains(config, "{")) << config;
+
+    fs::path sections = dir.path("out-polygon/pathcover/statement-sections");
+    EXPECT_TRUE(contains(fileBytes(sections / "english/legend.tex"), english));
+    EXPECT_TRUE(contains(fileBytes(sections / "russian/legend.tex"), russian));
+  }
+}
+
+TEST(ProblemPackage, ALimitsFileOutOfItsFormIsAFault) {
+  const char* const limits[] = {
+      "time_limit 2\n",                                  // no memory limit
+      "time_limit 2\nmemory_limit 256\ntime_limit 3\n",  // a repeat
+      "time_limit 0\nmemory_limit 256\n",                // not positive
+      "time_limit 2s\nmemory_limit 256\n",               // not a number
+      "time_limit 2\nmemory_limit 256\nstack 64\n",      // an unknown key
+  };
+  for (const char* text : limits) {
+    SCOPED_TRACE(text);
+    TempDir dir;
+    ProcessRun run = runProcess(copiedMaker(dir, text), {"problem-package", "ejudge", dir.path()});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "problem-package: " + dir.path("share/pathcover/limits") +
+                                     " is not time_limit SECONDS, memory_limit MIB\n");
+    EXPECT_FALSE(dir.exists("pathcover"));
+  }
+}
+
+TEST(ProblemPackage, EveryTestCarriesItsDescription) {
+  std::vector<StagedTest> tests = stagedTests(PACKAGE_DATA_DIR + std::string("/data"));
+  TempDir dir;
+  for (const char* format : {"kattis", "cms", "ejudge", "polygon"}) {
+    ProcessRun run = runProcess(PACKAGE_PROGRAM, {"problem-package", format, dir.path(format)});
+    ASSERT_EQ(run.exitStatus, 0) << format << ": " << run.standardError;
+  }
+  struct Listed {
+    const char* format;
+    std::string (*name)(std::size_t index);  // the test's name in that format, from 0
+  };
+  const Listed formats[] = {
+      {"cms", [](std::size_t i) { return "input" + std::to_string(i) + ".txt"; }},
+      {"ejudge",
+       [](std::size_t i) {
+         return std::string(i < 9 ? "00" : i < 99 ? "0" : "") + std::to_string(i + 1) + ".dat";
+       }},
+      {"polygon",
+       [](std::size_t i) { return std::string(i < 9 ? "0" : "") + std::to_string(i + 1); }},
+  };
+  std::string list[std::size(formats)];
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    const StagedTest& test = tests[i];
+    SCOPED_TRACE(test.name);
+    // One line, said in full.
+    ASSERT_GE(test.description.size(), 20u);
+    EXPECT_EQ(test.description.find('\n'), test.description.size() - 1);
+    EXPECT_EQ(fileBytes(dir.path("kattis/pathcover/data/") + test.name + ".desc"),
+              test.description);
+    for (std::size_t f = 0; f < std::size(formats); ++f)
+      list[f] += formats[f].name(i) + " (" + test.name + "): " + test.description;
+  }
+  for (std::size_t f = 0; f < std::size(formats); ++f)
+    EXPECT_EQ(fileBytes(dir.path(formats[f].format) + "/pathcover/tests.txt"), list[f])
+        << formats[f].format;
+}
+
+}  // namespace
