@@ -80,7 +80,7 @@ EdgeList smallRandom(int n, int percent, SeededRandom& random) {
 }  // namespace
 
 const std::vector<SearchedFamily>& searchedFamilies() {
-  static const std::vector<SearchedFamily> all = {
+  static const std::vector<SearchedFamily> All = {
       {"planted-path", "a path through every vertex among random edges", 1, plantedPath},
       {"lures", "a path through every vertex with lures that a greedy walk steps into early", 1,
        luredPath},
@@ -91,7 +91,7 @@ const std::vector<SearchedFamily>& searchedFamilies() {
       {"copies-8", "copies of one random graph on 8 vertices", 0, copiesOf<8>},
       {"small-random", "random edges on few vertices", 0, smallRandom},
   };
-  return all;
+  return All;
 }
 
 const SearchedFamily* searchedFamily(const std::string& name) {
