@@ -8,9 +8,12 @@ std::int64_t plainNumber(const GraphFileReader& reader) {
   const std::string& token = reader.token();
   bool plain = token[0] != '0' || token.size() == 1;
   std::int64_t value = 0;
+  // Only digits are added in, so that no other byte can drive the value below 0.
   for (char c : token) {
-    plain = plain && c >= '0' && c <= '9';
-    value = std::min<std::int64_t>(value * 10 + (c - '0'), 1000000000);
+    if (c < '0' || c > '9')
+      plain = false;
+    else
+      value = std::min<std::int64_t>(value * 10 + (c - '0'), 1000000000);
   }
   if (!plain) reader.fault(reader.tokenStart(), "\"" + token + "\" is not a plain decimal number");
   return value;
