@@ -1,7 +1,8 @@
 // The problem-setter tools on real processes: the solver's output is accepted by the checker
-// with its own count as the answer, and each rule of either tool gives its exact message at its
-// place. Each row runs its command line under sh in a folder holding the files `input` and
-// `answer`, with the tools first on the PATH, so that pipes, redirections and closed
+// with its own count as the answer, each rule of either tool gives its exact message at its
+// place, the Polygon validator gives validate's verdicts, and both tools run under a judge's
+// limits of stack and memory. Each row runs its command line under sh in a folder holding the files
+// `input` and `answer`, with the tools first on the PATH, so that pipes, redirections and closed
 // descriptors show in the row itself.
 #include <gtest/gtest.h>
 
