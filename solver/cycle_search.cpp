@@ -72,7 +72,20 @@ class Search {
     return {};
   }
 
-  void explore(const Matching& m) {
+  // A matching of the search, with the cycle it branches on. Branch i drops the cycle's i-th
+  // free edge and keeps the ones before it, so that no cover is looked at twice. The levels are
+  // kept on the heap, not the call stack: a dense graph's search can go hundreds deep, and the
+  // tools run with a stack of 64 KiB.
+  struct Level {
+    Matching matching;
+    std::vector<int> cycle;
+    std::size_t next = 0;    // the edge the next branch drops
+    bool branching = false;  // a branch that dropped the edge before `next` is under way
+    std::vector<int> kept;   // where the branches done here kept their edge
+  };
+
+  // Counts the matching and ends there, or opens its level.
+  void enter(std::vector<Level>& levels, const Matching& m) {
     if (++matchings_ > MaxMatchings) return;
     if (std::max(1, n_ - m.size) >= static_cast<int>(best_.size())) return;
     std::vector<int> cycle = cycleOf(m);
@@ -80,26 +93,46 @@ class Search {
       takePaths(m);
       return;
     }
-    // Branch i drops the cycle's i-th free edge and keeps the ones before it, so that no cover
-    // is looked at twice. The parent's matching less that edge is one augmentation short of a
-    // maximum at most.
-    std::vector<int> keptHere;
-    for (std::size_t i = 0; i < cycle.size() && matchings_ <= MaxMatchings; ++i) {
-      int from = cycle[i];
-      int to = cycle[(i + 1) % cycle.size()];
-      if (forced_[from] == to) continue;
-      Matching child = m;
+    Level& level = levels.emplace_back();
+    level.matching = m;
+    level.cycle = std::move(cycle);
+  }
+
+  void explore(const Matching& root) {
+    std::vector<Level> levels;
+    enter(levels, root);
+    while (!levels.empty()) {
+      Level& level = levels.back();
+      std::size_t size = level.cycle.size();
+      if (level.branching) {
+        int from = level.cycle[level.next - 1];
+        int to = level.cycle[level.next % size];
+        allowed_[from] |= 1u << to;
+        forced_[from] = to;
+        level.kept.push_back(from);
+        level.branching = false;
+      }
+      while (level.next < size &&
+             forced_[level.cycle[level.next]] == level.cycle[(level.next + 1) % size])
+        ++level.next;
+      if (level.next == size || matchings_ > MaxMatchings) {
+        for (int from : level.kept) forced_[from] = -1;
+        levels.pop_back();
+        continue;
+      }
+      // The parent's matching less that edge is one augmentation short of a maximum at most.
+      int from = level.cycle[level.next];
+      int to = level.cycle[(level.next + 1) % size];
+      ++level.next;
+      level.branching = true;
+      Matching child = level.matching;
       child.next[from] = -1;
       child.previous[to] = -1;
       --child.size;
       allowed_[from] &= ~(1u << to);
       complete(child);
-      explore(child);
-      allowed_[from] |= 1u << to;
-      forced_[from] = to;
-      keptHere.push_back(from);
+      enter(levels, child);  // may move the levels, `level` with them
     }
-    for (int from : keptHere) forced_[from] = -1;
   }
 
   void takePaths(const Matching& m) {

@@ -306,39 +306,61 @@ TEST(ProblemPackage, KattisInputValidator) {
     ProcessRun run = validate(test.input);
     EXPECT_EQ(run.exitStatus, 42) << test.name << ": " << run.standardError;
   }
+  // validate's own message, with 43; validate run on the same file agrees.
   struct Case {
     const char* label;
     std::string input;
-    int status;
+    std::string message;  // empty when valid
   };
   const Case cases[] = {
-      {"one edge", "3\n1 2\n", 42},
-      {"no edges", "3\n", 42},
-      {"a loop", "2\n2 2\n", 42},
+      {"one edge", "3\n1 2\n", ""},
+      {"no edges", "3\n", ""},
+      {"a loop", "2\n2 2\n", ""},
       // validate's rules
-      {"n of 0", "0\n", 43},
-      {"n of 26", "26\n", 43},
-      {"a vertex above n", "3\n1 4\n", 43},
-      {"a leading zero", "3\n01 2\n", 43},
-      {"a sign", "3\n+1 2\n", 43},
-      {"an odd count of numbers", "3\n1 2\n3\n", 43},
-      {"no line end at the end", "3\n1 2", 43},
-      {"a letter", "3\n1 x\n", 43},
-      {"an empty file", "", 43},
+      {"n of 0", "0\n", "1:1: the number of vertices 0 is not in 1..25"},
+      {"n of 26", "26\n", "1:1: the number of vertices 26 is not in 1..25"},
+      {"a vertex above n", "3\n1 4\n", "2:3: vertex 4 is not in 1..n"},
+      {"a leading zero", "3\n01 2\n", "2:1: \"01\" is not a plain decimal number"},
+      {"a sign", "3\n+1 2\n", "2:1: \"+1\" is not a plain decimal number"},
+      {"an odd count of numbers", "3\n1 2\n3\n", "3:1: the edge has no target"},
+      {"no line end at the end", "3\n1 2", "2:4: the last line has no line end"},
+      {"a letter", "3\n1 x\n", "2:3: \"x\" is not a plain decimal number"},
+      {"an empty file", "", "1:1: expected the number of vertices"},
       // the layout, which problemtools alters to see that some validator notices
-      {"a second space", "3\n1  2\n", 43},
-      {"a space at the end of a line", "3\n1 2 \n", 43},
-      {"a blank line", "3\n1 2\n\n2 3\n", 43},
-      {"a tab", "3\n1\t2\n", 43},
-      {"two edges on a line", "3\n1 2 2 3\n", 43},
-      {"n and an edge on a line", "3 1 2\n", 43},
-      {"CR LF line ends", "3\r\n1 2\r\n", 43},
+      {"a second space", "3\n1  2\n", "2:3: two spaces in a row"},
+      {"a space at the end of a line", "3\n1 2 \n", "2:4: a space at the end of the line"},
+      {"a blank line", "3\n1 2\n\n2 3\n", "3:1: an empty line"},
+      {"a tab", "3\n1\t2\n", "2:2: a tab (numbers are separated by one space)"},
+      {"two edges on a line", "3\n1 2 2 3\n", "2:5: a third number on an edge's line"},
+      {"n and an edge on a line", "3 1 2\n",
+       "1:3: the number of vertices is not alone on its line"},
+      {"CR LF line ends", "3\r\n1 2\r\n", "1:2: a CR (lines end with an LF alone)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ProcessRun run = validate(c.input);
-    EXPECT_EQ(run.exitStatus, c.status);
-    EXPECT_EQ(run.standardError.empty(), c.status == 42) << run.standardError;
+    std::string expected = c.message.empty() ? "" : "<standard input>:" + c.message + "\n";
+    EXPECT_EQ(run.exitStatus, c.message.empty() ? 42 : 43);
+    EXPECT_EQ(run.standardError, expected);
+    ProcessRun own = runProcess(VALIDATE_PROGRAM, {"validate", "-"}, options);
+    EXPECT_EQ(own.exitStatus, c.message.empty() ? 0 : 1);
+    EXPECT_EQ(own.standardError, expected);
+  }
+}
+
+// Every staged answer, a full output of solve, is a valid answer to its input: a cover by the
+// checker's rules with the least count.
+TEST(ProblemData, ValidateAcceptsEveryTestWithItsAnswer) {
+  std::vector<StagedTest> tests = stagedTests();
+  ASSERT_FALSE(tests.empty());
+  TempDir dir;
+  for (const StagedTest& test : tests) {
+    SCOPED_TRACE(test.name);
+    EXPECT_NE(test.answer.find('\n'), test.answer.size() - 1) << "only a count";
+    ProcessRun run = runProcess(VALIDATE_PROGRAM, {"validate", dir.write("input", test.input),
+                                                   dir.write("answer", test.answer)});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "");
   }
 }
 
@@ -427,8 +449,9 @@ TEST(ProblemPackage, PolygonFolder) {
   std::set<std::string> top;
   for (const fs::directory_entry& entry : fs::directory_iterator(root))
     if (entry.path().extension() == ".cpp") top.insert(entry.path().filename().string());
-  EXPECT_EQ(top, std::set<std::string>{"check.cpp"});
-  EXPECT_EQ(readFile(root / "check.cpp").find("#include \""), std::string::npos);
+  EXPECT_EQ(top, (std::set<std::string>{"check.cpp", "validator.cpp"}));
+  for (const char* source : {"check.cpp", "validator.cpp"})
+    EXPECT_EQ(readFile(root / source).find("#include \""), std::string::npos) << source;
   EXPECT_EQ(readFile(root / "solutions/pathcover.cpp"),
             readFile(fs::path(PACKAGE_DATA_DIR) / "submissions/accepted/pathcover.cpp"));
   EXPECT_EQ(filesBelow(root / "tests").size(), tests.size());

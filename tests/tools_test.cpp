@@ -1,13 +1,17 @@
 // The problem-setter tools on real processes: the solver's output is accepted by the checker
-// with its own count as the answer, and each rule of either tool gives its exact message at its
-// place. Each row runs its command line under sh in a folder holding the files `input` and
-// `answer`, with the tools first on the PATH, so that pipes, redirections and closed
+// with its own count as the answer, each rule of either tool gives its exact message at its
+// place, the Polygon validator gives validate's verdicts, and both tools run under a judge's
+// limits of stack and memory. Each row runs its command line under sh in a folder holding the files
+// `input` and `answer`, with the tools first on the PATH, so that pipes, redirections and closed
 // descriptors show in the row itself.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "solver/graph_families.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -47,16 +51,14 @@ const std::string Digits32(32, '9');
 const std::string Digits33(33, '9');
 const char* const Usage = "usage: validate INPUT [ANSWER], where - is standard input\n";
 
-// The graph 1 -> 2 -> 3 needs one path.
+// The graph 1 -> 2 -> 3 needs one path; 1 -> 2 -> 3 <- 4 needs two.
+const std::string Chain = "3\n1 2\n2 3\n";
+const std::string TwoPaths = "4\n1 2\n2 3\n4 3\n";
+
 const ToolCase ValidateCases[] = {
-    {"a valid test", "3\n1 2\n2 3\n", "", "validate input", 0, "", ""},
-    {"a valid test and its answer", "3\n1 2\n2 3\n", "1\n", "validate input answer", 0, "", ""},
-    {"CR LF line ends", "3\r\n1 2\r\n2 3\r\n", "1\r\n", "validate input answer", 0, "", ""},
-    {"tabs, spaces and empty lines", "3\n\n1\t2\n  2 3 \n", "1\n", "validate input answer", 0, "",
-     ""},
+    {"a valid test", Chain, "", "validate input", 0, "", ""},
+    {"a valid test and its count", Chain, "1\n", "validate input answer", 0, "", ""},
     {"no edges", "2\n", "2\n", "validate input answer", 0, "", ""},
-    {"a byte 26 as the last byte", "3\n1 2\n2 3\n\x1a", "1\n\x1a", "validate input answer", 0, "",
-     ""},
     // A cycle: the least number of paths is more than n minus a maximum matching.
     {"a cycle's optimum", "3\n1 2\n2 1\n3 3\n", "2\n", "validate input answer", 0, "", ""},
 
@@ -74,8 +76,8 @@ const ToolCase ValidateCases[] = {
     {"vertex 0", "3\n0 1\n", "", "validate input", 1, "", "input:2:1: vertex 0 is not in 1..n\n"},
     {"a vertex of 32 digits", "3\n1 " + Digits32 + "\n", "", "validate input", 1, "",
      "input:2:3: vertex " + Digits32 + " is not in 1..n\n"},
-    {"an odd count of numbers", "3\n1 2\n 3\n", "", "validate input", 1, "",
-     "input:3:2: the last edge has no target\n"},
+    {"an edge without its target", "3\n1 2\n3\n", "", "validate input", 1, "",
+     "input:3:1: the edge has no target\n"},
     {"a sign", "3\n+1 2\n", "", "validate input", 1, "",
      "input:2:1: \"+1\" is not a plain decimal number\n"},
     {"a leading zero", "3\n1 02\n", "", "validate input", 1, "",
@@ -84,6 +86,33 @@ const ToolCase ValidateCases[] = {
      "input:1:1: \"$3\" is not a plain decimal number\n"},
     {"a letter", "3\n1 2x\n", "", "validate input", 1, "",
      "input:2:3: \"2x\" is not a plain decimal number\n"},
+    // The checker would stop at a byte 26; no judge may be given one.
+    {"a byte 26 at the end", "3\n1 2\n\x1a", "", "validate input", 1, "",
+     "input:3:1: \"→\" is not a plain decimal number\n"},
+
+    // The layout: n alone on the first line, then one edge a line, as "a b".
+    {"n and an edge on one line", "3 1 2\n", "", "validate input", 1, "",
+     "input:1:3: the number of vertices is not alone on its line\n"},
+    {"two edges on one line", "3\n1 2 2 3\n", "", "validate input", 1, "",
+     "input:2:5: a third number on an edge's line\n"},
+    {"two spaces", "3\n1  2\n", "", "validate input", 1, "", "input:2:3: two spaces in a row\n"},
+    {"a space at the start of a line", "3\n 1 2\n", "", "validate input", 1, "",
+     "input:2:1: a space at the start of the line\n"},
+    {"a space at the end of a line", "3\n1 2 \n2 3\n", "", "validate input", 1, "",
+     "input:2:4: a space at the end of the line\n"},
+    {"a space at the end of the file", "3\n1 2 ", "", "validate input", 1, "",
+     "input:2:4: a space at the end of the line\n"},
+    {"a tab", "3\n1\t2\n", "", "validate input", 1, "",
+     "input:2:2: a tab (numbers are separated by one space)\n"},
+    {"an empty line", "3\n\n1 2\n", "", "validate input", 1, "", "input:2:1: an empty line\n"},
+    {"an empty line at the end", "3\n1 2\n\n", "", "validate input", 1, "",
+     "input:3:1: an empty line\n"},
+    {"CR LF line ends", "3\r\n1 2\r\n", "", "validate input", 1, "",
+     "input:1:2: a CR (lines end with an LF alone)\n"},
+    {"a CR between numbers", "3\n1\r2\n", "", "validate input", 1, "",
+     "input:2:2: a CR (lines end with an LF alone)\n"},
+    {"no line end at the end", "3\n1 2", "", "validate input", 1, "",
+     "input:2:4: the last line has no line end\n"},
 
     // A token is read up to 32 bytes; the 33rd is the fault, at the token's start.
     {"a number of 33 digits", "3\n1 " + Digits33 + "\n", "", "validate input", 1, "",
@@ -91,28 +120,16 @@ const ToolCase ValidateCases[] = {
     {"33 letters without a line end", "3\n" + std::string(33, 'x'), "", "validate input", 1, "",
      "input:2:1: token too long\n"},
     {"an endless token", "", "", "validate /dev/zero", 1, "", "/dev/zero:1:1: token too long\n"},
-    {"an endless answer", "3\n1 2\n2 3\n", "", "validate input /dev/zero", 1, "",
+    {"an endless answer", Chain, "", "validate input /dev/zero", 1, "",
      "/dev/zero:1:1: token too long\n"},
-
-    // Line ends are LF or CR LF.
-    {"no line end at the end", "3\n1 2", "", "validate input", 1, "",
-     "input:2:4: the last line has no line end\n"},
-    {"CR-only line ends", "3\r1 2\r", "", "validate input", 1, "", "input:1:2: a lone CR\n"},
-    {"a lone CR between numbers", "3\n1\r2\n", "", "validate input", 1, "",
-     "input:2:2: a lone CR\n"},
-    {"a CR as the last byte", "3\n1 2\r", "", "validate input", 1, "", "input:2:4: a lone CR\n"},
-    {"CR CR LF", "3\r\r\n", "", "validate input", 1, "", "input:1:2: a lone CR\n"},
-
-    // A byte 26 ends the text and must be the last byte.
-    {"a byte 26, then a line end", "3\n1 2\n\x1a\n", "", "validate input", 1, "",
-     "input:3:2: data after a byte 26\n"},
-    {"a byte 26 between numbers", "3\n1 2\x1a 3\n", "", "validate input", 1, "",
-     "input:2:5: data after a byte 26\n"},
-    {"a byte 26 ending the last line", "3\n1 2\x1a", "", "validate input", 1, "",
-     "input:2:4: the last line has no line end\n"},
-    {"endless data after a byte 26, through a pipe", "3\n\x1a", "",
-     "{ cat input; cat /dev/zero; } | validate -", 1, "",
-     "<standard input>:2:2: data after a byte 26\n"},
+    // A fault ends the reading at its byte, whatever follows (here 10 MB, so that a reader that
+    // goes on ends too).
+    {"a long line of edges", "", "",
+     "{ echo 3; yes '1 2' | tr '\\n' ' ' | head -c 10000000; } | validate -", 1, "",
+     "<standard input>:2:5: a third number on an edge's line\n"},
+    {"a fault before many lines", "", "",
+     "{ printf '3\\n1  2\\n'; yes '1 2' | head -c 10000000; } | validate -", 1, "",
+     "<standard input>:2:3: two spaces in a row\n"},
 
     // Bytes quoted from a file show as the console's glyphs.
     {"an escape sequence", "3\n1 \x1b]0;PWNED\x07\n", "", "validate input", 1, "",
@@ -120,38 +137,68 @@ const ToolCase ValidateCases[] = {
     {"bytes that are not UTF-8", "3\n\xff\xfe\x01\n", "", "validate input", 1, "",
      "input:2:1: \"\u00a0■☺\" is not a plain decimal number\n"},
 
-    // The answer's rules.
-    {"an answer that is not the optimum", "3\n1 2\n2 3\n", "2\n", "validate input answer", 1, "",
+    // A count alone: what the checker reads of an answer.
+    {"a count that is not the optimum", Chain, "2\n", "validate input answer", 1, "",
      "answer:1:1: the jury's count 2 is not the optimum 1\n"},
-    {"an answer below the optimum", "3\n1 2\n", "1\n", "validate input answer", 1, "",
+    {"a count below the optimum", "3\n1 2\n", "1\n", "validate input answer", 1, "",
      "answer:1:1: the jury's count 1 is not the optimum 2\n"},
-    {"an answer of 20 digits, quoted as read", "3\n1 2\n2 3\n", "99999999999999999999\n",
+    {"a count of 20 digits, quoted as read", Chain, "99999999999999999999\n",
      "validate input answer", 1, "",
      "answer:1:1: the jury's count 99999999999999999999 is not the optimum 1\n"},
-    {"an answer with a second number", "3\n1 2\n2 3\n", "1 1\n", "validate input answer", 1, "",
-     "answer:1:3: more than one number\n"},
-    {"an empty answer", "3\n1 2\n2 3\n", "\n", "validate input answer", 1, "",
-     "answer:2:1: expected the number of paths\n"},
-    {"an answer without its line end", "3\n1 2\n2 3\n", "1", "validate input answer", 1, "",
+    {"a count with a second number", Chain, "1 1\n", "validate input answer", 1, "",
+     "answer:1:3: the number of paths is not alone on its line\n"},
+    {"an empty answer", Chain, "", "validate input /dev/null", 1, "",
+     "/dev/null:1:1: expected the number of paths\n"},
+    {"an answer of an empty line", Chain, "\n", "validate input answer", 1, "",
+     "answer:1:1: an empty line\n"},
+    {"a count without its line end", Chain, "1", "validate input answer", 1, "",
      "answer:1:2: the last line has no line end\n"},
-    {"an answer with a lone CR", "3\n1 2\n2 3\n", "1\r", "validate input answer", 1, "",
-     "answer:1:2: a lone CR\n"},
-    {"an answer with data after a byte 26", "3\n1 2\n2 3\n", "1\n\x1a\x1a", "validate input answer",
-     1, "", "answer:2:2: data after a byte 26\n"},
+    {"a count with CR LF", Chain, "1\r\n", "validate input answer", 1, "",
+     "answer:1:2: a CR (lines end with an LF alone)\n"},
+
+    // A full output, as solve writes it: a cover by the checker's rules, with the least count.
+    {"solve's output", TwoPaths, "2\n1 2 3\n4\n", "validate input answer", 0, "", ""},
+    {"another optimal cover, in another order", TwoPaths, "2\n4 3\n1 2\n", "validate input answer",
+     0, "", ""},
+    {"a vertex above n", TwoPaths, "2\n1 2 5\n4\n", "validate input answer", 1, "",
+     "answer:2:5: vertex 5 is not in 1..n\n"},
+    {"a vertex that is not a number", TwoPaths, "2\n1 2 3x\n4\n", "validate input answer", 1, "",
+     "answer:2:5: \"3x\" is not a plain decimal number\n"},
+    {"a vertex on two paths", TwoPaths, "2\n1 2 3\n4 3\n", "validate input answer", 1, "",
+     "answer:3:3: vertex 3 is already on a path\n"},
+    {"a repeat comes before a missing edge", TwoPaths, "2\n1 2 3 2\n4\n", "validate input answer",
+     1, "", "answer:2:7: vertex 2 is already on a path\n"},
+    {"a missing edge", TwoPaths, "2\n1 3 2\n4\n", "validate input answer", 1, "",
+     "answer:2:3: no edge from 1 to 3\n"},
+    {"an edge against its direction", TwoPaths, "2\n1 2\n3 4\n", "validate input answer", 1, "",
+     "answer:3:3: no edge from 3 to 4\n"},
+    {"a vertex on no path", TwoPaths, "2\n1 2\n4\n", "validate input answer", 1, "",
+     "answer:4:1: vertex 3 is on no path\n"},
+    {"fewer paths than the count", TwoPaths, "2\n1 2 3\n", "validate input answer", 1, "",
+     "answer:3:1: fewer paths than the count 2\n"},
+    {"more paths than the count", TwoPaths, "2\n1 2\n3\n4\n", "validate input answer", 1, "",
+     "answer:4:1: more paths than the count 2\n"},
+    {"a cover that is not the least", TwoPaths, "3\n1 2\n3\n4\n", "validate input answer", 1, "",
+     "answer:1:1: the jury's count 3 is not the optimum 2\n"},
+    {"a path on the count's line", TwoPaths, "2 1 2 3\n4\n", "validate input answer", 1, "",
+     "answer:1:3: the number of paths is not alone on its line\n"},
+    {"an empty line between paths", TwoPaths, "2\n1 2 3\n\n4\n", "validate input answer", 1, "",
+     "answer:3:1: an empty line\n"},
+    {"a path with two spaces", TwoPaths, "2\n1  2 3\n4\n", "validate input answer", 1, "",
+     "answer:2:3: two spaces in a row\n"},
 
     // Files, standard input and the call.
     {"a missing input", "", "", "validate missing", 1, "", "missing: cannot open: no such file\n"},
     {"a folder as the input", "", "", "validate .", 1, "", ".: cannot open: not a readable file\n"},
-    {"a missing answer", "3\n1 2\n2 3\n", "", "validate input missing", 1, "",
+    {"a missing answer", Chain, "", "validate input missing", 1, "",
      "missing: cannot open: no such file\n"},
     // It opens, but reading its first byte fails (the process's own memory at address 0).
     {"a file that cannot be read", "", "", "validate /proc/self/mem", 1, "",
      "/proc/self/mem:1:1: the file cannot be read from here on\n"},
     {"the input on standard input", "3\n1 2\n2 4\n", "", "validate - < input", 1, "",
      "<standard input>:3:3: vertex 4 is not in 1..n\n"},
-    {"the input through a pipe", "3\n1 2\n2 3\n", "1\n", "cat input | validate - answer", 0, "",
-     ""},
-    {"the answer on standard input", "3\n1 2\n2 3\n", "2\n", "validate input - < answer", 1, "",
+    {"the input through a pipe", Chain, "1\n", "cat input | validate - answer", 0, "", ""},
+    {"the answer on standard input", Chain, "2\n", "validate input - < answer", 1, "",
      "<standard input>:1:1: the jury's count 2 is not the optimum 1\n"},
     {"standard input closed", "", "", "validate - <&-", 1, "",
      "<standard input>: cannot open: not a readable file\n"},
@@ -173,7 +220,9 @@ const ToolCase SolveCases[] = {
     {"the input through a pipe", "4\n1 2\n2 3\n", "", "cat input | solve - --count", 0, "2\n", ""},
     // The input's faults are validate's.
     {"an input that ends too soon", "3\n1 2\n2\n", "", "solve input", 1, "",
-     "input:3:1: the last edge has no target\n"},
+     "input:3:1: the edge has no target\n"},
+    {"a layout the checker would read", "3\n1\t2\n", "", "solve input", 1, "",
+     "input:2:2: a tab (numbers are separated by one space)\n"},
     {"a sign the checker would read", "3\n+1 2\n", "", "solve input", 1, "",
      "input:2:1: \"+1\" is not a plain decimal number\n"},
     {"a missing input", "", "", "solve missing", 1, "", "missing: cannot open: no such file\n"},
@@ -218,6 +267,121 @@ TEST(Solve, ItsOutputIsAcceptedWithItsOwnCount) {
     EXPECT_EQ(checked.exitStatus, 0);
     EXPECT_EQ(checked.standardError, "ok  \r\n");
   }
+}
+
+// validator.cpp's program reads the test on standard input and gives validate's verdict and
+// message on every input row of validate's table: one rule set for both. Polygon's own
+// arguments are ignored.
+TEST(PolygonValidator, AgreesWithValidateOnEveryInputRow) {
+  const std::string named = "input:";
+  int compared = 0;
+  for (const ToolCase& c : ValidateCases) {
+    if (std::string(c.command) != "validate input") continue;
+    ToolCase polygon = c;
+    polygon.command = "validate-polygon --testset tests --group 1 < input";
+    if (polygon.standardError.rfind(named, 0) == 0)
+      polygon.standardError.replace(0, named.size() - 1, "<standard input>");
+    expectRows(&polygon, &polygon + 1);
+    ++compared;
+  }
+  EXPECT_GE(compared, 30);
+}
+
+const ToolCase PolygonValidatorCases[] = {
+    {"a test through a pipe", Chain, "", "cat input | validate-polygon", 0, "", ""},
+    {"standard input closed", "", "", "validate-polygon <&-", 1, "",
+     "<standard input>: cannot open: not a readable file\n"},
+};
+
+TEST(PolygonValidator, OneRowPerRule) {
+  expectRows(std::begin(PolygonValidatorCases), std::end(PolygonValidatorCases));
+}
+
+// The hardest family, which only the subset program settles (128 MiB at 25 vertices).
+std::string hubInput() {
+  for (const GraphFamily& f : graphFamilies())
+    if (f.label == "a hub between three K8") return inputOf(f, false);
+  ADD_FAILURE() << "no family named a hub between three K8";
+  return "";
+}
+
+// The hub with some edges added and some taken away: a graph, found by a search for it, on which
+// the search over matchings' cycles goes about 80 levels deep before it settles the cover.
+std::string deepCycleSearchInput() {
+  const std::pair<int, int> added[] = {{1, 3},  {1, 6},  {1, 19}, {1, 24}, {8, 1},
+                                       {16, 1}, {16, 4}, {23, 1}, {24, 1}};
+  const std::pair<int, int> removed[] = {
+      {3, 9},   {4, 8},   {5, 4},   {7, 5},   {11, 15}, {12, 17}, {13, 15}, {14, 15}, {15, 16},
+      {15, 17}, {17, 1},  {17, 14}, {17, 16}, {18, 22}, {20, 22}, {20, 23}, {20, 25}, {21, 24},
+      {22, 25}, {23, 19}, {23, 21}, {23, 25}, {24, 20}, {24, 21}, {25, 19}, {25, 23}};
+  std::string input = "25\n";
+  std::string hub = hubInput();
+  for (std::size_t line = hub.find('\n') + 1, next; line < hub.size(); line = next + 1) {
+    next = hub.find('\n', line);
+    std::string edge = hub.substr(line, next - line);
+    bool kept = true;
+    for (auto [from, to] : removed)
+      kept = kept && edge != std::to_string(from) + " " + std::to_string(to);
+    if (kept) input += edge + "\n";
+  }
+  for (auto [from, to] : added) input += std::to_string(from) + " " + std::to_string(to) + "\n";
+  return input;
+}
+
+const std::string SmallTest = "4\n1 2\n2 3\n3 4\n";
+
+// A run under a limit of the stack in KiB gives what the same run gives without it.
+struct StackCase {
+  const char* label;
+  int stackKiB;
+  std::string input;
+  std::string answer;
+  const char* command;
+};
+
+TEST(Tools, RunWithTheStackOfAJudge) {
+  if (PROGRAMS_SANITIZED) GTEST_SKIP() << "a sanitizer's stack frames are its own";
+  const StackCase cases[] = {
+      {"solve on a small test", 64, SmallTest, "", "solve input"},
+      {"validate a small test and its full output", 64, SmallTest, "1\n1 2 3 4\n",
+       "validate input answer"},
+      {"solve by the subset program", 64, hubInput(), "", "solve input"},
+      {"validate by the subset program", 64, hubInput(), "2\n", "validate input answer"},
+      {"solve by a deep search over cycles", 64, deepCycleSearchInput(), "", "solve input"},
+      // The search keeps its levels off the stack: the checker's own limit is enough.
+      {"a deep search over cycles on 32 KiB", 32, deepCycleSearchInput(), "",
+       "solve input --count"},
+  };
+  for (const StackCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    ProcessRun unlimited = runRow({c.label, c.input, c.answer, c.command, 0, "", ""});
+    ASSERT_EQ(unlimited.exitStatus, 0) << unlimited.standardError;
+    std::string limited = "ulimit -s " + std::to_string(c.stackKiB) + " && " + c.command;
+    ProcessRun run = runRow({c.label, c.input, c.answer, limited.c_str(), 0, "", ""});
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, unlimited.standardOutput);
+    EXPECT_EQ(run.standardError, "");
+  }
+}
+
+// The subset program's table does not fit in 64 MiB of address space: a fault, not an abort.
+// Everything else fits.
+TEST(Tools, RunWithTooLittleMemoryForTheExactSearch) {
+  if (PROGRAMS_SANITIZED) GTEST_SKIP() << "a sanitizer reserves terabytes of address space";
+  const std::string memoryFault = "input: not enough memory for the exact search\n";
+  const ToolCase cases[] = {
+      {"solve", hubInput(), "", "ulimit -v 65536 && solve input", 1, "", memoryFault},
+      {"solve --count", hubInput(), "", "ulimit -v 65536 && solve input --count", 1, "",
+       memoryFault},
+      {"validate's optimum", hubInput(), "2\n", "ulimit -v 65536 && validate input answer", 1, "",
+       memoryFault},
+      {"validate without an answer", hubInput(), "", "ulimit -v 65536 && validate input", 0, "",
+       ""},
+      {"solve without the subset program", SmallTest, "", "ulimit -v 65536 && solve input", 0,
+       "1\n1 2 3 4\n", ""},
+  };
+  expectRows(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

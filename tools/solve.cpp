@@ -2,13 +2,14 @@
 // line), so that problem setters can make and check the jury's answers. Call:
 // solve INPUT [--count], where the name - reads standard input; with --count only k. The input
 // is read with validate's rules and its faults get validate's messages, exit status 1; an
-// output that cannot be written is a fault too, and a wrong call exits with 2.
+// output that cannot be written and too little memory for the search are faults too, and a
+// wrong call exits with 2.
 #include <cstring>
 #include <string>
 
 #include "framework/help_and_version.h"
 #include "platform/platform.h"
-#include "solver/min_path_cover.h"
+#include "tools/exact_cover.h"
 #include "tools/graph_file_reader.h"
 #include "tools/strict_input.h"
 #include "tools/tool_message.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     endWithUsage(" INPUT [--count], where - is standard input");
   }
   GraphFileReader input(platform::argument(1));
-  Paths cover = minimumPathCover(readStrictInput(input));
+  Paths cover = exactCover(readStrictInput(input), input);
 
   std::string text = std::to_string(cover.size()) + "\n";
   for (const std::vector<int>& path : countOnly ? Paths() : cover) {

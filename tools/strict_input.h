@@ -1,6 +1,6 @@
-// A graph's input file as the problem-setter tools require it: n in 1..25, then pairs of vertex
-// numbers in 1..n, each an edge, every number plain decimal (digits only, no leading zero),
-// every line ended. The checker reads any such input the same way.
+// A graph's input file as the problem-setter tools require it, in the reader's layout: n in
+// 1..25 alone on the first line, then one edge a line, two vertex numbers in 1..n, every number
+// plain decimal (digits only, no leading zero). The checker reads any such input the same way.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,9 @@
 // The token just read as a plain decimal number; faults otherwise. A value too large for any
 // range the tools check comes back as 1000000000.
 std::int64_t plainNumber(const GraphFileReader& reader);
+
+// The token just read as a vertex of a graph of n vertices, numbered from 1; faults otherwise.
+int vertexNumber(const GraphFileReader& reader, int n);
 
 // Reads and checks the whole input; faults at the first thing wrong. The file's vertex v is the
 // graph's v - 1.

@@ -1,12 +1,12 @@
 // validate: strict validation of a test, for problem setters before a contest. Call:
 // validate INPUT [ANSWER], where the name - reads standard input. The input must be as
-// tools/strict_input.h says; the answer, one such number that is exactly the least number of
-// paths. The first fault is one line on standard error, FILE:LINE:COLUMN: what is wrong, with
-// exit status 1; a valid test prints nothing. A wrong call exits with 2.
+// tools/strict_input.h says, the answer as tools/strict_answer.h says. The first fault is one
+// line on standard error, FILE:LINE:COLUMN: what is wrong, with exit status 1; a valid test
+// prints nothing. A wrong call exits with 2.
 #include "framework/help_and_version.h"
 #include "platform/platform.h"
-#include "solver/min_path_cover.h"
 #include "tools/graph_file_reader.h"
+#include "tools/strict_answer.h"
 #include "tools/strict_input.h"
 #include "tools/tool_message.h"
 
@@ -15,10 +15,11 @@ constexpr int CrashExitStatus = 3;
 
 const char Help[] =
     " INPUT [ANSWER]\n"
-    "Checks a path cover test strictly: n in 1..25, then pairs of vertex numbers in 1..n, plain\n"
-    "decimal numbers of at most 32 bytes, every line ended by LF or CR LF, a byte 26 only last;\n"
-    "with an answer, one such number that is exactly the least number of paths. The name - reads\n"
-    "standard input.\n"
+    "Checks a path cover test strictly: n in 1..25 alone on the first line, then one edge a\n"
+    "line, two vertex numbers in 1..n with one space between them; plain decimal numbers, every\n"
+    "line ended by an LF, no empty line, no tab, no CR. With an answer: the least number of\n"
+    "paths alone on its line, then nothing or as many lines, each a path, that cover every\n"
+    "vertex once along the input's edges. The name - reads standard input.\n"
     "Exit status: 0 valid; 1 the first fault, on standard error as FILE:LINE:COLUMN: what;\n"
     "2 a wrong command line.\n";
 
@@ -33,16 +34,7 @@ int main(int argc, char** argv) {
   Digraph graph = readStrictInput(input);
   if (count == 2) {
     GraphFileReader answer(platform::argument(2));
-    if (!answer.next()) answer.fault(answer.here(), "expected the number of paths");
-    std::int64_t jury = plainNumber(answer);
-    Position juryAt = answer.tokenStart();
-    std::string juryToken = answer.token();
-    if (answer.next()) answer.fault(answer.tokenStart(), "more than one number");
-    answer.expectLineEndAtEnd();
-    std::int64_t optimum = minimumPathCover(graph).size();
-    if (jury != optimum)
-      answer.fault(juryAt, "the jury's count " + juryToken + " is not the optimum " +
-                               std::to_string(optimum));
+    checkStrictAnswer(answer, graph, input);
   }
   platform::endProcess(0);
 }

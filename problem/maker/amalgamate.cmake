@@ -1,17 +1,18 @@
 # Makes one C++ source from a program's sources, for judges that take a checker as one file:
 #   cmake -DROOT=DIR -DSOURCES=a.cpp;b.cpp -DGROUPS=CONDITION|FILE|...|FILE;...
-#         [-DPROLOGUE=FILE] -DOUTPUT=FILE -DDEPFILE=FILE -P amalgamate.cmake
+#         [-DPROLOGUE=FILE] -DPURPOSE=TEXT -DOUTPUT=FILE -DDEPFILE=FILE -P amalgamate.cmake
 # SOURCES are relative to ROOT, where the project's quoted includes are found too. Each project
 # header is put in place of its include, inside an include guard, so that it also works inside a
 # preprocessor branch. A group holds the files of which the build picks one (for the system or
 # the processor): its conditions, each followed by its file, then the file for every other case.
 # When the program uses any of them, all go in, as "#if / #elif / #else / #endif"; those come
 # last, as their system headers define macros that no other source expects. The PROLOGUE (the
-# program's compile definitions) goes first.
+# program's compile definitions) goes first, after a comment that starts with the PURPOSE and
+# says how to build the file.
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(required ROOT SOURCES GROUPS OUTPUT DEPFILE)
+foreach(required ROOT SOURCES GROUPS PURPOSE OUTPUT DEPFILE)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "amalgamate.cmake needs -D${required}=...")
   endif()
@@ -106,9 +107,11 @@ foreach(group IN LISTS active_groups)
   set(branches_text "")
 endforeach()
 
+cmake_path(GET OUTPUT FILENAME file_name)
+cmake_path(GET OUTPUT STEM program_name)
 file(WRITE "${OUTPUT}.new"
-  "// The path cover check in the Polygon front end's protocol, as one source made by the build\n"
-  "// from the checker's own sources. Build: g++ -std=c++20 -O2 check.cpp -o check\n"
+  "// ${PURPOSE}, as one source made by the build\n"
+  "// from the project's own sources. Build: g++ -std=c++20 -O2 ${file_name} -o ${program_name}\n"
   "${body}")
 file(RENAME "${OUTPUT}.new" "${OUTPUT}")
 

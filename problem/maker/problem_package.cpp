@@ -36,7 +36,8 @@ const char Usage[] =
     "           to import into DOMjudge\n"
     "  cms      a task folder for CMS's YAML loader (its PDF statement needs groff)\n"
     "  ejudge   a problem folder for ejudge, with its problem section in problem.cfg\n"
-    "  polygon  check.cpp, the tests' inputs, the main solution and the statement for Polygon\n";
+    "  polygon  check.cpp, validator.cpp, the tests' inputs, the main solution and the\n"
+    "           statement for Polygon\n";
 
 const char ShortName[] = "pathcover";
 
@@ -268,7 +269,8 @@ void writeEjudge(const Sources& sources, const fs::path& root) {
 }
 
 void writePolygon(const Sources& sources, const fs::path& root) {
-  writeFile(root / "check.cpp", readFile(sources.data / "polygon" / "check.cpp"));
+  for (const char* source : {"check.cpp", "validator.cpp"})
+    writeFile(root / source, readFile(sources.data / "polygon" / source));
   std::vector<ProblemTest> tests = sources.allTests();
   std::vector<std::string> names;
   for (std::size_t i = 0; i < tests.size(); ++i) {

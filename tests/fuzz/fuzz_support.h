@@ -1,4 +1,4 @@
-// What both fuzz targets assert about any run, whatever bytes it was given.
+// What every fuzz target asserts about any run, whatever bytes it was given.
 #pragma once
 
 #include <string>
