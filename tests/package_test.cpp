@@ -364,9 +364,8 @@ TEST(ProblemData, ValidateAcceptsEveryTestWithItsAnswer) {
   }
 }
 
-// A folder named like an option is a folder to groff too.
+// A folder named like an option is a folder to pdflatex too.
 TEST(ProblemPackage, CmsTaskInAFolderNamedLikeAnOption) {
-  ASSERT_TRUE(fs::exists("/usr/bin/groff")) << "groff is not installed";
   TempDir dir;
   RunOptions options;
   options.workingDirectory = dir.path();
@@ -378,18 +377,17 @@ TEST(ProblemPackage, CmsTaskInAFolderNamedLikeAnOption) {
 TEST(ProblemPackage, CmsTask) {
   std::vector<StagedTest> tests = stagedTests();
   TempDir dir;
-  // Without groff no PDF can be made, and nothing is written.
-  RunOptions noGroff;
-  noGroff.environment = {"PATH=/nonexistent"};
-  ProcessRun run = package(dir, "cms", "out", noGroff);
+  // Without TeX no PDF can be made, and nothing is written.
+  RunOptions noTex;
+  noTex.environment = {"PATH=/nonexistent"};
+  ProcessRun run = package(dir, "cms", "out", noTex);
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardError,
-            "problem-package: the CMS statement is a PDF made by groff, which is not installed "
-            "(Debian: groff)\n");
+            "problem-package: the PDF statements are made by pdflatex with the cm-super fonts, "
+            "which are not installed (Debian: texlive-latex-base texlive-latex-recommended "
+            "texlive-lang-cyrillic cm-super)\n");
   EXPECT_FALSE(dir.exists("out/pathcover"));
 
-  // The tests need groff as much as a CMS user does (setup/packages test installs it).
-  ASSERT_TRUE(fs::exists("/usr/bin/groff")) << "groff is not installed";
   run = package(dir, "cms", "out");
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   fs::path root = dir.path("out/pathcover");
@@ -400,7 +398,8 @@ TEST(ProblemPackage, CmsTask) {
                 "\ntoken_mode: disabled\nn_input: " + std::to_string(tests.size()) +
                 "\ninfile: \"\"\noutfile: \"\"\npublic_testcases: 0, 1\n");
   EXPECT_EQ(readFile(root / "statement/statement.pdf").rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(filesBelow(root / "statement"), std::set<std::string>{"statement.pdf"});
+  EXPECT_EQ(filesBelow(root / "statement"),
+            (std::set<std::string>{"statement.pdf", "statement.ru.pdf"}));
   EXPECT_TRUE(executable(root / "check/checker"));
   EXPECT_EQ(filesBelow(root / "input").size(), tests.size());
   EXPECT_EQ(filesBelow(root / "output").size(), tests.size());
@@ -414,6 +413,56 @@ TEST(ProblemPackage, CmsTask) {
     EXPECT_EQ(checked.exitStatus, 0);
     EXPECT_EQ(checked.standardOutput, "1.0\n");
     EXPECT_EQ(checked.standardError, "translate:success\n");
+  }
+}
+
+// Every PDF statement as a reader and an importer see it: outline fonts, embedded, with Unicode
+// maps (pdffonts), the limits and the samples in its text (pdftotext), and the same bytes from
+// a second run.
+TEST(ProblemPackage, PdfStatements) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "cms", "cms").exitStatus, 0);
+  ASSERT_EQ(package(dir, "kattis", "kattis").exitStatus, 0);
+  ASSERT_EQ(package(dir, "kattis", "again").exitStatus, 0);
+  EXPECT_EQ(readFile(dir.path("again/pathcover/problem.pdf")),
+            readFile(dir.path("kattis/pathcover/problem.pdf")));
+  EXPECT_EQ(readFile(dir.path("kattis/pathcover/problem.pdf")),
+            readFile(dir.path("cms/pathcover/statement/statement.pdf")));
+  std::string time = std::to_string(stagedLimit(PACKAGE_DATA_DIR, "time_limit"));
+  std::string memory = std::to_string(stagedLimit(PACKAGE_DATA_DIR, "memory_limit"));
+  struct Case {
+    std::string pdf;
+    std::string limits;
+    std::string input;  // the headings of the samples' two columns
+    std::string output;
+  };
+  const Case cases[] = {
+      {"cms/pathcover/statement/statement.pdf",
+       "Time limit: " + time + " s per test. Memory limit: " + memory + " MiB.", "Input", "Output"},
+      {"cms/pathcover/statement/statement.ru.pdf",
+       "Ограничение времени: " + time + " с на тест. Ограничение памяти: " + memory + " МиБ.",
+       "Входные данные", "Выходные данные"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pdf);
+    ProcessRun fonts = runProcess("/usr/bin/pdffonts", {"pdffonts", dir.path(c.pdf)});
+    ASSERT_EQ(fonts.exitStatus, 0) << "pdffonts (Debian: poppler-utils): " << fonts.standardError;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = fonts.standardOutput.find('\n', at)) != std::string::npos;
+         at = end + 1)
+      lines.push_back(fonts.standardOutput.substr(at, end - at));
+    ASSERT_GT(lines.size(), 2u);
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      SCOPED_TRACE(lines[i]);
+      EXPECT_NE(lines[i].find(" Type 1 "), std::string::npos);
+      EXPECT_NE(lines[i].find(" yes yes yes "), std::string::npos);  // embedded, subset, Unicode
+    }
+    ProcessRun text = runProcess("/usr/bin/pdftotext", {"pdftotext", dir.path(c.pdf), "-"});
+    EXPECT_NE(text.standardOutput.find(c.limits), std::string::npos) << text.standardOutput;
+    // The text comes column by column: the first sample's input, then its output.
+    EXPECT_NE(text.standardOutput.find(c.input + "\n4\n1 2\n2 3\n4 3\n"), std::string::npos)
+        << text.standardOutput;
+    EXPECT_NE(text.standardOutput.find(c.output + "\n2\n1 2 3\n4\n"), std::string::npos);
   }
 }
 

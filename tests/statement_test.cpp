@@ -1,4 +1,4 @@
-// The statement's source read and written in LaTeX and groff, and the zip's checksum: small
+// The statement's source read and written in LaTeX, and the zip's checksum: small
 // inputs with the exact text each judge is given.
 #include "problem/maker/statement.h"
 
@@ -66,35 +66,27 @@ TEST(Statement, KattisLatex) {
             "\\textbackslash{} --- done.\n");
 }
 
-TEST(Statement, GroffMsWithSamples) {
-  std::vector<Sample> samples = {{"2\n1 2\n", "1\n1 2\n"}, {".1\n", "'x\n"}};
-  EXPECT_EQ(groffMs(*parseStatement(Source), samples, "Sample input", "Sample output"),
-            ".TL\n"
-            "A Title\n"
-            ".PP\n"
-            "First paragraph, 1 \\(<= \\fIn\\fP \\(<= 25 on two lines.\n"
-            ".PP\n"
-            "\\&.Second paragraph with a \\e backslash.\n"
-            ".SH\n"
-            "In\n"
-            ".PP\n"
-            "Read \\fIa\\fP-\\fIb\\fP and \\fIk\\fP \\(>= 0.\n"
-            ".SH\n"
-            "Out\n"
-            ".PP\n"
-            "Print 100% of a_b {x} #1 ~ ^ \\e \u2014 done.\n"
-            ".SH\n"
-            "Sample input 1\n"
-            ".LP\n.nf\n.ft CR\n\\&2\n\\&1 2\n.ft\n.fi\n"
-            ".SH\n"
-            "Sample output 1\n"
-            ".LP\n.nf\n.ft CR\n\\&1\n\\&1 2\n.ft\n.fi\n"
-            ".SH\n"
-            "Sample input 2\n"
-            ".LP\n.nf\n.ft CR\n\\&.1\n.ft\n.fi\n"
-            ".SH\n"
-            "Sample output 2\n"
-            ".LP\n.nf\n.ft CR\n\\&'x\n.ft\n.fi\n");
+TEST(Statement, PdfLatexDocumentWithSamples) {
+  std::vector<Sample> samples = {{"2\n1 2\n", "1\n1 2\n"}, {"1\n", "1\n1%"}};
+  EXPECT_EQ(pdfLatexDocument(*parseStatement(Source), samples, Russian),
+            "\\documentclass[a4paper,11pt]{article}\n"
+            "\\pdfinfoomitdate=1\n\\pdftrailerid{}\n\\pdfsuppressptexinfo=-1\n"
+            "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
+            "\\usepackage[russian]{babel}\n\\pagestyle{empty}\n\\begin{document}\n"
+            "\\section*{A Title}\n\n"
+            "First paragraph, $1 \\le n \\le 25$ on two lines.\n\n"
+            ".Second paragraph with a \\textbackslash{} backslash.\n\n"
+            "\\subsection*{In}\n\nRead $a$-$b$ and $k \\ge 0$.\n\n"
+            "\\subsection*{Out}\n\n"
+            "Print 100\\% of a\\_b \\{x\\} \\#1 \\textasciitilde{} \\textasciicircum{} "
+            "\\textbackslash{} --- done.\n\n"
+            "\\subsection*{Примеры}\n\n"
+            "\\noindent\\begin{tabular}{|p{0.45\\textwidth}|p{0.45\\textwidth}|}\n\\hline\n"
+            "\\textbf{Входные данные} & \\textbf{Выходные данные} \\\\\n\\hline\n"
+            "\\ttfamily 2\\newline 1~2 &\n\\ttfamily 1\\newline 1~2 \\\\\n\\hline\n"
+            // The last line with or without its line end; a byte LaTeX reads as a command.
+            "\\ttfamily 1 &\n\\ttfamily 1\\newline 1\\% \\\\\n\\hline\n"
+            "\\end{tabular}\n\\end{document}\n");
 }
 
 TEST(ZipArchive, Crc32CheckValues) {

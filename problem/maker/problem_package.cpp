@@ -147,7 +147,41 @@ void writeTestList(const fs::path& root, const std::vector<std::string>& names,
 
 // problemtools derives its time limit from the accepted submissions (problem.yaml says how);
 // DOMjudge takes the pinned one from its own file at the package's root, and nowhere else.
+// pdflatex with the cm-super fonts: without them TeX draws the Cyrillic as bitmaps.
+void requirePdfLatex() {
+  if (std::system("command -v pdflatex >/dev/null 2>&1 && "
+                  "kpsewhich cm-super-t2a.enc >/dev/null 2>&1") != 0)
+    fail(
+        "the PDF statements are made by pdflatex with the cm-super fonts, which are not "
+        "installed (Debian: texlive-latex-base texlive-latex-recommended "
+        "texlive-lang-cyrillic cm-super)");
+}
+
+// The statement in one language as a PDF, made in a temporary folder of its own.
+void writeStatementPdf(const Sources& sources, const char* language, const StatementLanguage& words,
+                       const fs::path& pdf) {
+  std::vector<Sample> samples;
+  for (const ProblemTest& test : sources.samples) samples.push_back({test.input, test.answer});
+  std::string work = (fs::temp_directory_path() / "pathcover-statement-XXXXXX").string();
+  if (mkdtemp(work.data()) == nullptr) fail("cannot create a folder for pdflatex");
+  removeOnFailure(work);
+  writeNewFile(fs::path(work) / "statement.tex",
+               pdfLatexDocument(sources.statement(language), samples, words));
+  // TeX makes the Cyrillic fonts' metrics on first use: into the folder, not the user's home.
+  std::string command = "cd " + shellWord(work) +
+                        " && TEXMFVAR=" + shellWord(fs::path(work) / "texmf-var") +
+                        " SOURCE_DATE_EPOCH=0 FORCE_SOURCE_DATE=1 pdflatex -interaction=batchmode "
+                        "-halt-on-error -no-shell-escape statement.tex >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) fail("pdflatex could not make " + shown(pdf));
+  writeNewFile(pdf, readFile(fs::path(work) / "statement.pdf"));
+  fs::remove_all(work);
+  keepAfterFailure(work);
+}
+
 void writeKattis(const Sources& sources, const fs::path& root) {
+  requirePdfLatex();
+  // DOMjudge's import takes problem.pdf at the archive's root as the statement.
+  writeStatementPdf(sources, "en", English, root / "problem.pdf");
   writeFile(root / "problem.yaml", sources.limited(sources.data / "kattis" / "problem.yaml"));
   writeFile(root / "domjudge-problem.ini",
             "timelimit = " + std::to_string(sources.limits.timeSeconds) + "\n");
@@ -216,8 +250,7 @@ std::string publicTests(const Sources& sources) {
 }
 
 void writeCms(const Sources& sources, const fs::path& root) {
-  if (std::system("command -v groff > /dev/null 2>&1") != 0)
-    fail("the CMS statement is a PDF made by groff, which is not installed (Debian: groff)");
+  requirePdfLatex();
   std::vector<ProblemTest> tests = sources.allTests();
   Statement statement = sources.statement("en");
   // Tests from standard input to standard output, the samples public, and no tokens.
@@ -242,15 +275,9 @@ void writeCms(const Sources& sources, const fs::path& root) {
   writeFile(root / "check" / "checker", readFile(sources.program("check-cms", "pathcover-cms")),
             true);
 
-  std::vector<Sample> samples;
-  for (const ProblemTest& test : sources.samples) samples.push_back({test.input, test.answer});
-  fs::path source = root / "statement" / "statement.ms";
-  fs::path pdf = root / "statement" / "statement.pdf";
-  writeFile(source, groffMs(statement, samples, "Sample input", "Sample output"));
-  std::string command =
-      "groff -k -ms -dpaper=a4 -P-pa4 -Tpdf " + shellWord(source) + " > " + shellWord(pdf);
-  if (std::system(command.c_str()) != 0) fail("groff could not make " + shown(pdf));
-  fs::remove(source);
+  // The task's statement, and the Russian one beside it for the admins to add.
+  writeStatementPdf(sources, "en", English, root / "statement" / "statement.pdf");
+  writeStatementPdf(sources, "ru", Russian, root / "statement" / "statement.ru.pdf");
 }
 
 void writeEjudge(const Sources& sources, const fs::path& root) {

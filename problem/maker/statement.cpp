@@ -1,6 +1,5 @@
-// Reading the statement's source and writing it in LaTeX and in groff. A formula is LaTeX in
-// both sources and LaTeX output; for groff its letters become italics and \le, \ge their
-// symbols, which is all the statement's formulas hold.
+// Reading the statement's source and writing it in LaTeX. A formula is LaTeX in the source
+// already, and goes through as it is.
 #include "problem/maker/statement.h"
 
 #include <cstddef>
@@ -55,61 +54,19 @@ std::string latexParagraph(const std::string& paragraph) {
   return result;
 }
 
-std::string groffText(const std::string& text) {
-  std::string result;
-  for (char c : text) result += c == '\\' ? std::string("\\e") : std::string(1, c);
-  return result;
-}
-
-std::string groffFormula(const std::string& formula) {
-  std::string result;
-  bool italic = false;
-  for (std::size_t i = 0; i < formula.size(); ++i) {
-    char c = formula[i];
-    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (letter != italic) result += letter ? "\\fI" : "\\fP";
-    italic = letter;
-    if (formula.compare(i, 3, "\\le") == 0 || formula.compare(i, 3, "\\ge") == 0) {
-      result += formula[i + 1] == 'l' ? "\\(<=" : "\\(>=";
-      i += 2;
-    } else if (c == '-') {
-      result += "\\-";
-    } else {
-      result += c;
-    }
-  }
-  if (italic) result += "\\fP";
-  return result;
-}
-
-std::string groffParagraph(const std::string& paragraph) {
-  std::string result;
-  forEachSpan(
-      paragraph, [&](const std::string& text) { result += groffText(text); },
-      [&](const std::string& formula) { result += groffFormula(formula); });
-  // A line that starts with a dot or a quote would be a request.
-  if (!result.empty() && (result[0] == '.' || result[0] == '\'')) result = "\\&" + result;
-  return result;
-}
-
-std::string groffSection(const StatementSection& section) {
-  std::string result;
-  if (!section.heading.empty()) result += ".SH\n" + groffText(section.heading) + "\n";
-  for (const std::string& paragraph : section.paragraphs)
-    result += ".PP\n" + groffParagraph(paragraph) + "\n";
-  return result;
-}
-
-std::string groffVerbatim(const std::string& text) {
-  std::string result = ".LP\n.nf\n.ft CR\n";
+// A sample's text in a table's cell: each line in a fixed-width font, every space kept.
+std::string latexLines(const std::string& text) {
+  std::string result = "\\ttfamily ";
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
-    result += "\\&" + groffText(text.substr(at, end - at)) + "\n";
+    if (at > 0) result += "\\newline ";
+    for (char c : text.substr(at, end - at))
+      result += c == ' ' ? std::string("~") : latexText(std::string(1, c));
     at = end + 1;
   }
-  return result + ".ft\n.fi\n";
+  return result;
 }
 
 }  // namespace
@@ -164,17 +121,26 @@ std::string kattisLatex(const Statement& statement) {
   return result;
 }
 
-std::string groffMs(const Statement& statement, const std::vector<Sample>& samples,
-                    const std::string& sampleInput, const std::string& sampleOutput) {
-  std::string result = ".TL\n" + groffText(statement.title) + "\n";
-  result += groffSection(statement.legend) + groffSection(statement.input) +
-            groffSection(statement.output);
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    std::string number = std::to_string(i + 1);
-    result += ".SH\n" + groffText(sampleInput + " " + number) + "\n";
-    result += groffVerbatim(samples[i].input);
-    result += ".SH\n" + groffText(sampleOutput + " " + number) + "\n";
-    result += groffVerbatim(samples[i].output);
-  }
-  return result;
+std::string pdfLatexDocument(const Statement& statement, const std::vector<Sample>& samples,
+                             const StatementLanguage& language) {
+  std::string result =
+      "\\documentclass[a4paper,11pt]{article}\n"
+      // No date, no random identifier: the same source, the same bytes.
+      "\\pdfinfoomitdate=1\n\\pdftrailerid{}\n\\pdfsuppressptexinfo=-1\n"
+      "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
+      "\\usepackage[" +
+      std::string(language.babel) + "]{babel}\n\\pagestyle{empty}\n\\begin{document}\n";
+  result +=
+      "\\section*{" + latexText(statement.title) + "}\n\n" + latexParagraphs(statement.legend);
+  for (const StatementSection* section : {&statement.input, &statement.output})
+    result +=
+        "\n\\subsection*{" + latexText(section->heading) + "}\n\n" + latexParagraphs(*section);
+  result += "\n\\subsection*{" + latexText(language.samples) + "}\n\n";
+  result +=
+      "\\noindent\\begin{tabular}{|p{0.45\\textwidth}|p{0.45\\textwidth}|}\n\\hline\n\\textbf{" +
+      latexText(language.sampleInput) + "} & \\textbf{" + latexText(language.sampleOutput) +
+      "} \\\\\n\\hline\n";
+  for (const Sample& sample : samples)
+    result += latexLines(sample.input) + " &\n" + latexLines(sample.output) + " \\\\\n\\hline\n";
+  return result + "\\end{tabular}\n\\end{document}\n";
 }

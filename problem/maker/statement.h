@@ -1,6 +1,7 @@
 // The problem's statement: read from its source (a small Markdown: "# title", paragraphs, and
 // the "## " input and output sections, with $...$ for formulas) and written in the markup each
-// judge takes: LaTeX for the Kattis format and Polygon, groff's ms macros for a PDF.
+// judge takes: LaTeX for the Kattis format and Polygon, and a whole LaTeX document for the PDF
+// statements.
 #pragma once
 
 #include <optional>
@@ -33,6 +34,20 @@ std::string latexParagraphs(const StatementSection& section);
 // A whole problem_statement/problem.LANGUAGE.tex; the Kattis tools add the samples.
 std::string kattisLatex(const Statement& statement);
 
-// A whole ms document, the samples set in a fixed-width font under the two headings given.
-std::string groffMs(const Statement& statement, const std::vector<Sample>& samples,
-                    const std::string& sampleInput, const std::string& sampleOutput);
+// The words a PDF statement needs besides its source, in its language.
+struct StatementLanguage {
+  const char* babel;         // the language's name for LaTeX's babel
+  const char* samples;       // the heading of the samples
+  const char* sampleInput;   // the heading of a sample's input
+  const char* sampleOutput;  // and of its output
+};
+
+inline constexpr StatementLanguage English = {"english", "Samples", "Input", "Output"};
+inline constexpr StatementLanguage Russian = {"russian", "Примеры", "Входные данные",
+                                              "Выходные данные"};
+
+// A whole document for pdflatex: the statement, then each sample as a row of a table, its input
+// beside its output, in a fixed-width font with every space kept. Its fonts are outline fonts
+// (cm-super for the Cyrillic) and it records no date, so that the same source gives the same PDF.
+std::string pdfLatexDocument(const Statement& statement, const std::vector<Sample>& samples,
+                             const StatementLanguage& language);
