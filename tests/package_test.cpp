@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <set>
@@ -525,18 +526,28 @@ TEST(ProblemData, TheJudgeGivesEverySubmissionItsFolder) {
   const std::set<std::string> folders = {"accepted", "wrong_answer", "time_limit_exceeded",
                                          "run_time_error"};
   std::map<std::string, int> judged;
+  // Every submission is judged at once, each by a judge of its own: the judge measures CPU time,
+  // so the verdicts are those of a run alone, and the slowest submission sets the test's time.
+  std::vector<std::pair<fs::path, std::future<ProcessRun>>> runs;
   for (const fs::directory_entry& folder : fs::directory_iterator(root / "submissions")) {
     std::string verdict = folder.path().filename().string();
     EXPECT_TRUE(folders.count(verdict)) << "submissions/" << verdict << " is no verdict's folder";
     for (const fs::directory_entry& submission : fs::directory_iterator(folder.path())) {
-      SCOPED_TRACE(fs::relative(submission.path(), root).string());
-      EXPECT_EQ(submission.path().extension(), ".cpp") << "the judge compiles C++ alone";
-      ProcessRun run = runProcess(JUDGE_PROGRAM, {"judge", submission.path().string(),
-                                                  (root / "data").string(), "--expect", verdict});
-      EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
-      EXPECT_EQ(run.standardError, "");
+      EXPECT_EQ(submission.path().extension(), ".cpp")
+          << submission.path() << ": the judge compiles C++ alone";
+      runs.emplace_back(submission.path(), std::async(std::launch::async, [=] {
+                          return runProcess(JUDGE_PROGRAM,
+                                            {"judge", submission.path().string(),
+                                             (root / "data").string(), "--expect", verdict});
+                        }));
       ++judged[verdict];
     }
+  }
+  for (auto& [submission, future] : runs) {
+    SCOPED_TRACE(fs::relative(submission, root).string());
+    ProcessRun run = future.get();
+    EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+    EXPECT_EQ(run.standardError, "");
   }
   EXPECT_GE(judged["accepted"], 1);
   EXPECT_GE(judged["wrong_answer"], 1);
