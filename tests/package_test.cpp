@@ -372,7 +372,7 @@ TEST(ProblemPackage, CmsTaskInAFolderNamedLikeAnOption) {
   options.workingDirectory = dir.path();
   ProcessRun run = runProcess(PACKAGE_PROGRAM, {"problem-package", "cms", "-out"}, options);
   EXPECT_EQ(run.exitStatus, 0) << run.standardError;
-  EXPECT_TRUE(dir.exists("-out/pathcover/statement/statement.pdf"));
+  EXPECT_TRUE(dir.exists("-out/pathcover/statement/english.pdf"));
 }
 
 TEST(ProblemPackage, CmsTask) {
@@ -398,9 +398,8 @@ TEST(ProblemPackage, CmsTask) {
                 std::to_string(stagedLimit(PACKAGE_DATA_DIR, "memory_limit")) +
                 "\ntoken_mode: disabled\nn_input: " + std::to_string(tests.size()) +
                 "\ninfile: \"\"\noutfile: \"\"\npublic_testcases: 0, 1\n");
-  EXPECT_EQ(readFile(root / "statement/statement.pdf").rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(filesBelow(root / "statement"),
-            (std::set<std::string>{"statement.pdf", "statement.ru.pdf"}));
+  EXPECT_EQ(readFile(root / "statement/english.pdf").rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(filesBelow(root / "statement"), (std::set<std::string>{"english.pdf", "russian.pdf"}));
   EXPECT_TRUE(executable(root / "check/checker"));
   EXPECT_EQ(filesBelow(root / "input").size(), tests.size());
   EXPECT_EQ(filesBelow(root / "output").size(), tests.size());
@@ -428,7 +427,7 @@ TEST(ProblemPackage, PdfStatements) {
   EXPECT_EQ(readFile(dir.path("again/pathcover/problem.pdf")),
             readFile(dir.path("kattis/pathcover/problem.pdf")));
   EXPECT_EQ(readFile(dir.path("kattis/pathcover/problem.pdf")),
-            readFile(dir.path("cms/pathcover/statement/statement.pdf")));
+            readFile(dir.path("cms/pathcover/statement/english.pdf")));
   std::string time = std::to_string(stagedLimit(PACKAGE_DATA_DIR, "time_limit"));
   std::string memory = std::to_string(stagedLimit(PACKAGE_DATA_DIR, "memory_limit"));
   struct Case {
@@ -438,9 +437,9 @@ TEST(ProblemPackage, PdfStatements) {
     std::string output;
   };
   const Case cases[] = {
-      {"cms/pathcover/statement/statement.pdf",
+      {"cms/pathcover/statement/english.pdf",
        "Time limit: " + time + " s per test. Memory limit: " + memory + " MiB.", "Input", "Output"},
-      {"cms/pathcover/statement/statement.ru.pdf",
+      {"cms/pathcover/statement/russian.pdf",
        "Ограничение времени: " + time + " с на тест. Ограничение памяти: " + memory + " МиБ.",
        "Входные данные", "Выходные данные"},
   };

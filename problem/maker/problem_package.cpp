@@ -275,9 +275,10 @@ void writeCms(const Sources& sources, const fs::path& root) {
   writeFile(root / "check" / "checker", readFile(sources.program("check-cms", "pathcover-cms")),
             true);
 
-  // The task's statement, and the Russian one beside it for the admins to add.
-  writeStatementPdf(sources, "en", English, root / "statement" / "statement.pdf");
-  writeStatementPdf(sources, "ru", Russian, root / "statement" / "statement.ru.pdf");
+  // CMS's loader takes statement/LANGUAGE.pdf, the language named in English, as that
+  // language's statement: both are loaded, English the primary one.
+  writeStatementPdf(sources, "en", English, root / "statement" / "english.pdf");
+  writeStatementPdf(sources, "ru", Russian, root / "statement" / "russian.pdf");
 }
 
 void writeEjudge(const Sources& sources, const fs::path& root) {
