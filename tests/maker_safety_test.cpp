@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -138,6 +139,25 @@ TEST(MakerSafety, AFailedPackageLeavesTheOldOneWhole) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardError.rfind("problem-package: cannot write ", 0), 0u) << run.standardError;
   EXPECT_EQ(treeOf(dir.path("out")), before);
+}
+
+// A name with control bytes reaches no terminal raw: each byte shows as its glyph, a line end
+// as a space, in the names written and in the messages.
+TEST(MakerSafety, NamesAreShownAsGlyphs) {
+  MakerCopy maker;
+  const TempDir& dir = maker.dir;
+  auto rawControls = [](const std::string& text) {
+    return std::count_if(text.begin(), text.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; });
+  };
+  ProcessRun made = shell(dir, "problem-package polygon \"$(printf 'out\\033[31m\\nx')\"");
+  ASSERT_EQ(made.exitStatus, 0) << made.standardError;
+  EXPECT_EQ(rawControls(made.standardOutput), 0) << made.standardOutput;
+  EXPECT_EQ(std::count(made.standardOutput.begin(), made.standardOutput.end(), '\n'), 1);
+  std::ofstream(dir.path("file")) << "";
+  ProcessRun refused = shell(dir, "problem-package polygon \"$(printf 'file/\\033[2J')\"");
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(rawControls(refused.standardError), 0) << refused.standardError;
 }
 
 TEST(MakerSafety, InstalledItPackagesOnlyTheInstalledPrograms) {
