@@ -2,7 +2,8 @@
 // Call: search-tests RECORD PROGRAM... with each PROGRAM a wrong submission built as it is
 // judged. Candidates come from the searched families, on fixed seeds; the solver gives each
 // one's optimum, every kind is tried on it, and a kind that falls short is tried again on
-// relabelled copies, so that a kept graph fails it whatever its random choices. A few graphs for
+// relabelled copies and, built again with other seeds, on further ones, so that a kept graph
+// fails it whatever its random choices. A few graphs for
 // each kind are kept, those that reject the most kinds first, and written to RECORD, from which
 // make-tests rebuilds them. The same programs give the same record on every machine.
 #include <algorithm>
@@ -32,13 +33,17 @@ namespace {
 // Where each family is searched. The planted paths sit near the density where a random path
 // through every vertex becomes rare (an expected count of about one at 9%), so the planted one
 // is nearly alone; the copies and the small graphs range from sparse to dense, and the small
-// ones take many seeds, since a fast cover misses about one in three thousand.
+// ones take many seeds, since a fast cover misses about one in three thousand. The copies of 8
+// vertices are searched again on many seeds for the few graphs on which a single greedy walk
+// almost never finds a path through every vertex: three copies must all be found at once.
 struct Grid {
   const char* family;
   std::vector<int> sizes;
   std::vector<int> percents;
   int seeds;
   bool submissions;
+  // The kind that must fall short before the others are tried, for a wide grid; none for all.
+  const char* gate = nullptr;
 };
 const Grid Grids[] = {
     {"planted-path", {25}, {5, 7, 9, 11}, 24, true},
@@ -49,10 +54,14 @@ const Grid Grids[] = {
     {"copies-7", {25}, {20, 30, 40}, 40, true},
     {"copies-8", {25}, {20, 30, 40}, 40, true},
     {"small-random", {7, 8, 9, 10, 12}, {25, 35, 45}, 1500, true},
+    {"copies-8", {24}, {30, 40}, 12000, true, "greedy_walks"},
 };
 
 // Copies of a graph under other labels that a kind must fail on too.
 constexpr int Relabellings = 2;
+// Of a kind's builds with other seeds, each tried on another relabelling, the share in percent
+// that must fail too for the graph to count against the kind.
+constexpr int RobustPercent = 80;
 // Graphs kept for each kind, where the search finds that many.
 constexpr int KeptPerKind = 3;
 
@@ -61,12 +70,29 @@ struct Candidate {
   int n, percent;
   std::uint64_t seed;
   bool submissions;
+  const char* gate;
 };
 
 struct Outcome {
-  std::vector<bool> fails;   // by kind, on the graph itself
-  std::vector<bool> robust;  // by kind, on the relabelled copies as well
+  std::vector<bool> fails;         // by kind, on the graph itself
+  std::vector<bool> robust;        // by kind, on the relabelled copies and for other seeds as well
+  std::vector<int> reseededShort;  // by kind, how many of its builds with other seeds fell short
 };
+
+// A kind as filed, with its builds on other seeds (named alike), which it must fail for too.
+struct KindGroup {
+  std::string name;
+  std::vector<const WrongKind*> builds;  // the filed one first
+};
+
+std::vector<KindGroup> grouped(const std::vector<WrongKind>& kinds) {
+  std::vector<KindGroup> groups;
+  for (const WrongKind& kind : kinds) {
+    if (groups.empty() || groups.back().name != kind.name) groups.push_back({kind.name, {}});
+    groups.back().builds.push_back(&kind);
+  }
+  return groups;
+}
 
 std::vector<Candidate> candidates() {
   std::vector<Candidate> all;
@@ -75,30 +101,46 @@ std::vector<Candidate> candidates() {
       for (int percent : grid.percents)
         for (int seed = 1; seed <= grid.seeds; ++seed)
           all.push_back({searchedFamily(grid.family), n, percent, static_cast<std::uint64_t>(seed),
-                         grid.submissions});
+                         grid.submissions, grid.gate});
   return all;
 }
 
 class Worker {
  public:
-  Worker(const std::vector<WrongKind>& kinds, const fs::path& folder)
+  Worker(const std::vector<KindGroup>& kinds, const fs::path& folder)
       : kinds_(kinds), input_(folder / "input"), output_(folder / "output") {}
 
-  // Tries the kinds (the fast cover alone, or all) and returns where each falls short.
-  Outcome outcome(const Candidate& c, bool allKinds) const {
+  // Tries the kinds (the fast cover alone, or all; with a gate, the others only where it falls
+  // short) and returns where each falls short.
+  Outcome outcome(const Candidate& c, bool allKinds, const char* gate) const {
     EdgeList graph = searchedGraph(*c.family, c.n, c.percent, c.seed);
     int optimum = static_cast<int>(minimumPathCover(digraphOf(graph)).size());
-    Outcome result{std::vector<bool>(kinds_.size()), std::vector<bool>(kinds_.size())};
-    for (std::size_t k = 0; k < kinds_.size(); ++k) {
-      if (k > 0 && !allKinds) break;
-      if (!fallsShort(kinds_[k], graph, optimum)) continue;
+    std::size_t count = kinds_.size();
+    Outcome result{std::vector<bool>(count), std::vector<bool>(count), std::vector<int>(count)};
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < count; ++k)
+      if (gate != nullptr && kinds_[k].name == gate)
+        order.insert(order.begin(), k);
+      else
+        order.push_back(k);
+    for (std::size_t k : order) {
+      if (kinds_[k].name == "path_joining" ? false : !allKinds) continue;
+      if (!fallsShort(*kinds_[k].builds[0], graph, optimum)) {
+        if (gate != nullptr && kinds_[k].name == gate) break;
+        continue;
+      }
       result.fails[k] = true;
       bool robust = true;
-      for (int r = 1; robust && r <= Relabellings; ++r) {
-        SeededRandom random(c.seed * 1000003u + static_cast<std::uint64_t>(r));
-        robust = fallsShort(kinds_[k], shuffled(relabelled(graph, random), random), optimum);
-      }
-      result.robust[k] = robust;
+      for (int r = 1; robust && r <= Relabellings; ++r)
+        robust = fallsShort(*kinds_[k].builds[0], disguised(graph, c.seed, r), optimum);
+      // Each other seed on another relabelling: a graph kept must not reject one seed's luck.
+      std::size_t reseeded = kinds_[k].builds.size() - 1;
+      for (std::size_t b = 1; robust && b <= reseeded; ++b)
+        result.reseededShort[k] +=
+            fallsShort(*kinds_[k].builds[b],
+                       disguised(graph, c.seed, Relabellings + static_cast<int>(b)), optimum);
+      result.robust[k] =
+          robust && result.reseededShort[k] * 100 >= static_cast<int>(reseeded) * RobustPercent;
     }
     return result;
   }
@@ -111,13 +153,18 @@ class Worker {
     return given > optimum;
   }
 
-  const std::vector<WrongKind>& kinds_;
+  static EdgeList disguised(const EdgeList& graph, std::uint64_t seed, int r) {
+    SeededRandom random(seed * 1000003u + static_cast<std::uint64_t>(r));
+    return shuffled(relabelled(graph, random), random);
+  }
+
+  const std::vector<KindGroup>& kinds_;
   fs::path input_, output_;
 };
 
 // Runs `body(index, worker)` for every index below `count`, on all processors.
 template <typename Body>
-void inParallel(std::size_t count, const std::vector<WrongKind>& kinds, const fs::path& scratch,
+void inParallel(std::size_t count, const std::vector<KindGroup>& kinds, const fs::path& scratch,
                 Body body) {
   std::atomic<std::size_t> next = 0;
   std::vector<std::thread> threads;
@@ -185,7 +232,8 @@ int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     std::vector<fs::path> programs;
     for (int i = 2; i < argc; ++i) programs.push_back(fs::absolute(argv[i]));
-    std::vector<WrongKind> kinds = wrongKinds(programs);
+    std::vector<WrongKind> builds = wrongKinds(programs);
+    std::vector<KindGroup> kinds = grouped(builds);
     std::string folder = (fs::temp_directory_path() / "search-tests-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) fail("cannot make a folder in " + shown(folder));
     fs::path scratch = folder;
@@ -193,12 +241,12 @@ int main(int argc, char** argv) {
     std::vector<Candidate> all = candidates();
     std::vector<Outcome> outcomes(all.size());
     inParallel(all.size(), kinds, scratch, [&](std::size_t i, const Worker& worker) {
-      outcomes[i] = worker.outcome(all[i], all[i].submissions);
+      outcomes[i] = worker.outcome(all[i], all[i].submissions, all[i].gate);
     });
     std::vector<std::size_t> chosen = kept(outcomes, kinds.size());
     // Every kind on the kept graphs, so that the record names all they reject.
     inParallel(chosen.size(), kinds, scratch, [&](std::size_t i, const Worker& worker) {
-      outcomes[chosen[i]] = worker.outcome(all[chosen[i]], true);
+      outcomes[chosen[i]] = worker.outcome(all[chosen[i]], true, nullptr);
     });
     fs::remove_all(scratch);
 
@@ -225,11 +273,19 @@ int main(int argc, char** argv) {
         fails += outcome.fails[k];
         robust += outcome.robust[k];
       }
-      for (std::size_t i : chosen) keptHere += outcomes[i].fails[k];
+      std::string seeds;
+      for (std::size_t i : chosen) {
+        keptHere += outcomes[i].fails[k];
+        if (outcomes[i].fails[k] && kinds[k].builds.size() > 1)
+          seeds.append(" ")
+              .append(std::to_string(outcomes[i].reseededShort[k]))
+              .append("/")
+              .append(std::to_string(kinds[k].builds.size() - 1));
+      }
       writeOutputLine(kinds[k].name + ": short on " + std::to_string(fails) + " of " +
-                      std::to_string(all.size()) + " candidates, on every relabelling on " +
+                      std::to_string(all.size()) + " candidates, robustly on " +
                       std::to_string(robust) + "; rejected by " + std::to_string(keptHere) +
-                      " kept");
+                      " kept" + (seeds.empty() ? "" : ", other seeds short on them:" + seeds));
     }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
