@@ -3,7 +3,7 @@
 // tools/strict_input.h says; the answer, one such number that is exactly the least number of
 // paths. The first fault is one line on standard error, FILE:LINE:COLUMN: what is wrong, with
 // exit status 1; a valid test prints nothing. A wrong call exits with 2.
-#include "framework/help_and_version.h"
+#include "framework/arguments.h"
 #include "platform/platform.h"
 #include "solver/min_path_cover.h"
 #include "tools/graph_file_reader.h"
@@ -18,21 +18,21 @@ const char Help[] =
     "Checks a path cover test strictly: n in 1..25, then pairs of vertex numbers in 1..n, plain\n"
     "decimal numbers of at most 32 bytes, every line ended by LF or CR LF, a byte 26 only last;\n"
     "with an answer, one such number that is exactly the least number of paths. The name - reads\n"
-    "standard input.\n"
+    "standard input; -- ends the options, so that a name may start with -.\n"
     "Exit status: 0 valid; 1 the first fault, on standard error as FILE:LINE:COLUMN: what;\n"
     "2 a wrong command line.\n";
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
-  answerHelpAndVersion(Help);
-  int count = platform::argumentCount();
-  if (count != 1 && count != 2) {
+  ParsedArguments arguments = parseArguments({}, Help);
+  std::size_t count = arguments.operands.size();
+  if (arguments.wrong || (count != 1 && count != 2)) {
     endWithUsage(" INPUT [ANSWER], where - is standard input");
   }
-  GraphFileReader input(platform::argument(1));
+  GraphFileReader input(arguments.operands[0].c_str());
   Digraph graph = readStrictInput(input);
   if (count == 2) {
-    GraphFileReader answer(platform::argument(2));
+    GraphFileReader answer(arguments.operands[1].c_str());
     if (!answer.next()) answer.fault(answer.here(), "expected the number of paths");
     std::int64_t jury = plainNumber(answer);
     Position juryAt = answer.tokenStart();
