@@ -1,8 +1,9 @@
 // problem-package: the path cover problem as a package for one judging system. Call:
-// problem-package FORMAT DIR, FORMAT one of kattis, cms, ejudge, polygon; it writes
-// DIR/pathcover/ (and DIR/pathcover.zip for kattis). Made from what the build staged in
-// PACKAGE_DATA beside the program (the tests, the statement's sources, the submissions, the
-// Kattis scripts, the Polygon check.cpp) and from the checkers beside it, by either name.
+// problem-package FORMAT DIR [--language en|ru], FORMAT one of kattis, cms, ejudge, polygon; it
+// writes DIR/pathcover/ (and DIR/pathcover.zip for kattis), its checker speaking the language. Made
+// from what the build staged in PACKAGE_DATA beside the program (the tests, the statement's
+// sources, the submissions, the Kattis scripts, the Polygon check.cpp) and from the checkers beside
+// it, by either name.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/arguments.h"
 #include "framework/help_and_version.h"
 #include "framework/started_name.h"
 #include "platform/platform.h"
@@ -26,9 +28,10 @@ namespace {
 
 // After "usage: " and the name the program was started by.
 const char Usage[] =
-    " FORMAT DIR\n"
+    " FORMAT DIR [--language en|ru]\n"
     "Writes the path cover problem into DIR/pathcover/ as a package for one judging system.\n"
-    "DIR is created when missing; an existing DIR/pathcover is replaced.\n"
+    "DIR is created when missing; an existing DIR/pathcover is replaced. The checker's messages\n"
+    "are in the language given, English unless told ru, set in the package for its judge.\n"
     "FORMAT is one of:\n"
     "  kattis   the Kattis problem format (problemtools, DOMjudge), and DIR/pathcover.zip\n"
     "           to import into DOMjudge\n"
@@ -73,6 +76,9 @@ struct Sources {
     return tests;
   }
 
+  // The language of the checker's messages: "en" or "ru".
+  std::string language = "en";
+
   // A checker or tool beside this program, by its name in the build or once installed.
   bool installed = false;  // this program is pathcover-package, not the build's problem-package
 
@@ -112,6 +118,18 @@ void copyTree(const fs::path& from, const fs::path& to) {
       writeFile(to / fs::relative(entry.path(), from), readFile(entry.path()));
 }
 
+// The checker's language fixed where the judge passes it no setting: the two bytes after the
+// marker, in check-cms's binary or in the definition of Polygon's check.cpp
+// (judges/language.cpp).
+std::string withLanguage(std::string checker, const std::string& marker, const Sources& sources,
+                         const fs::path& from) {
+  std::size_t at = checker.find(marker);
+  if (at == std::string::npos || checker.find(marker, at + 1) != std::string::npos)
+    fail(shown(from) + " has no single place for the language of its messages");
+  checker.replace(at + marker.size(), 2, sources.language);
+  return checker;
+}
+
 // A folder that problemtools runs as a program (it needs an executable build) and that a
 // DOMjudge import keeps working: only build and run keep their executable bit there, so build
 // restores the binary's.
@@ -123,7 +141,9 @@ void writeValidator(const Sources& sources, const char* scripts, const fs::path&
 }
 
 void writeKattis(const Sources& sources, const fs::path& root) {
-  writeFile(root / "problem.yaml", readFile(sources.data / "kattis" / "problem.yaml"));
+  // The output validator takes the language from the problem's validator flags.
+  writeFile(root / "problem.yaml", readFile(sources.data / "kattis" / "problem.yaml") +
+                                       "validator_flags: --language=" + sources.language + "\n");
   for (const char* language : {"en", "ru"})
     writeFile(root / "problem_statement" / ("problem." + std::string(language) + ".tex"),
               kattisLatex(sources.statement(language)));
@@ -208,8 +228,9 @@ void writeCms(const Sources& sources, const fs::path& root) {
     writeFile(root / "input" / ("input" + std::to_string(i) + ".txt"), tests[i].input);
     writeFile(root / "output" / ("output" + std::to_string(i) + ".txt"), tests[i].answer);
   }
-  writeFile(root / "check" / "checker", readFile(sources.program("check-cms", "pathcover-cms")),
-            true);
+  fs::path checker = sources.program("check-cms", "pathcover-cms");
+  writeFile(root / "check" / "checker",
+            withLanguage(readFile(checker), "pathcover-package-language:", sources, checker), true);
 
   std::vector<Sample> samples;
   for (const ProblemTest& test : sources.samples) samples.push_back({test.input, test.answer});
@@ -224,7 +245,10 @@ void writeCms(const Sources& sources, const fs::path& root) {
 
 void writeEjudge(const Sources& sources, const fs::path& root) {
   Statement statement = sources.statement("en");
-  writeFile(root / "problem.cfg", readFile(sources.data / "ejudge" / "problem.cfg"));
+  // ejudge gives the checker the language in its environment.
+  writeFile(root / "problem.cfg", readFile(sources.data / "ejudge" / "problem.cfg") +
+                                      "checker_env = \"PATHCOVER_LANGUAGE=" + sources.language +
+                                      "\"\n");
   std::vector<ProblemTest> tests = sources.allTests();
   for (std::size_t i = 0; i < tests.size(); ++i) {
     writeFile(root / "tests" / (numbered(i + 1, 3) + ".dat"), tests[i].input);
@@ -235,7 +259,9 @@ void writeEjudge(const Sources& sources, const fs::path& root) {
 }
 
 void writePolygon(const Sources& sources, const fs::path& root) {
-  writeFile(root / "check.cpp", readFile(sources.data / "polygon" / "check.cpp"));
+  fs::path source = sources.data / "polygon" / "check.cpp";
+  writeFile(root / "check.cpp",
+            withLanguage(readFile(source), "#define PACKAGE_LANGUAGE \"", sources, source));
   std::vector<ProblemTest> tests = sources.allTests();
   for (std::size_t i = 0; i < tests.size(); ++i)
     writeFile(root / "tests" / numbered(i + 1, 2), tests[i].input);
@@ -259,6 +285,9 @@ constexpr int CrashExitStatus = 3;
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Usage);
+  // FORMAT and DIR come first, whatever they look like (a folder may be named like an option),
+  // and the options after them.
+  ParsedArguments options = parseArguments({{"--language", true}}, Usage, 3);
   struct Format {
     const char* name;
     void (*write)(const Sources&, const fs::path&);
@@ -269,8 +298,10 @@ int main(int argc, char** argv) {
                             {"polygon", writePolygon}};
   const Format* format = nullptr;
   for (const Format& candidate : formats)
-    if (argc == 3 && std::strcmp(argv[1], candidate.name) == 0) format = &candidate;
-  if (format == nullptr) {
+    if (argc >= 3 && std::strcmp(argv[1], candidate.name) == 0) format = &candidate;
+  std::string language = options.has("--language") ? options.value("--language") : "en";
+  if (options.wrong || !options.operands.empty() || format == nullptr ||
+      (language != "en" && language != "ru")) {
     std::string usage = "usage: " + startedName() + Usage;
     platform::writeStandardError(usage.data(), usage.size());
     platform::endProcess(2);
@@ -278,6 +309,7 @@ int main(int argc, char** argv) {
 
   try {
     Sources sources;
+    sources.language = language;
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) fail("cannot find where this program is: " + error.message());
