@@ -1,6 +1,7 @@
 // The checker's performance, measured as whole processes side by side with the system tools
 // that do the least work on the same data: start-up against /bin/true, the blank scan behind
-// the final test for extra output against `wc -l`, and token reading against `wc -w`. Runs
+// the final test for extra output against `wc -l`, and token reading against `wc -w`; then a
+// front end's blank scan, which counts the lines for its English messages, against check's. Runs
 // alternate A B A B and each figure is the median of the paired ratios, so a drift in the
 // machine's speed touches both sides alike. Then the solver's slowest graph and largest peak
 // memory over the families of hard tests, over random graphs of every density and over the
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
     }
   }
   const std::string checker = std::filesystem::path(argv[0]).parent_path() / "check";
+  const std::string frontEnd = std::filesystem::path(argv[0]).parent_path() / "check-polygon";
   const std::string solver = std::filesystem::path(argv[0]).parent_path() / "solve";
   char folderName[] = "/tmp/checker-bench-XXXXXX";
   if (mkdtemp(folderName) == nullptr) return 1;
@@ -257,6 +259,9 @@ int main(int argc, char** argv) {
   row("token reading vs wc -w", "<= 0.8", fileSize(path("edges")),
       compare({checker, path("edges"), path("none"), path("none")},
               {"/usr/bin/wc", "-w", path("edges")}, pairs));
+  row("front end's scan vs check", "<= 1.25", fileSize(path("blanks")),
+      compare({frontEnd, path("chain"), path("blanks"), path("one")},
+              {checker, path("chain"), path("blanks"), path("one")}, pairs));
 
   Inputs families, subsetSearch, random, searched;
   std::vector<GraphFamily> all = graphFamilies();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/cp866.h"
+#include "framework/line_ends.h"
 #include "framework/report.h"
 #include "framework/verdict.h"
 
@@ -70,12 +71,14 @@ bool parseInteger(const Text& token, std::int32_t& value) {
 void CheckStream::open(const char* fileName, StreamRole streamRole) {
   std::int64_t size = 0;
   platform::OpenResult opened = platform::openForReading(fileName, file, size);
+  onStandardInput = false;
   start(Text::fromName(fileName), streamRole, opened, size);
 }
 
 void CheckStream::openStandardInput(const Text& shownName) {
   std::int64_t size = 0;
   platform::OpenResult opened = platform::openStandardInput(file, size);
+  onStandardInput = true;
   start(shownName, RoleOutput, opened, size);
 }
 
@@ -88,13 +91,15 @@ void CheckStream::start(const Text& shownName, StreamRole streamRole, platform::
   lookahead = EndMarker;
   cursor_ = dataEnd_ = buffer_;
   *dataEnd_ = EndMarker;
+  linesBefore_ = columnBefore_ = tokenBefore_ = 0;
   switch (opened) {
     case platform::OpenResult::Missing:
       // Only the contestant is blamed for a missing file; the others read as empty.
-      if (role == RoleOutput) streamError("Отсутствует файл "_cp866 + name);
+      if (role == RoleOutput) streamError("Отсутствует файл "_cp866 + name, {.kind = MissingFile});
       return;
     case platform::OpenResult::Failed:
-      reportVerdict(VerdictFail, "Ошибка открытия файла "_cp866 + name);
+      reportVerdict(VerdictFail, "Ошибка открытия файла "_cp866 + name,
+                    {.kind = OpenFailed, .file = role});
     case platform::OpenResult::Opened:
       break;
   }
@@ -110,7 +115,7 @@ void CheckStream::close() {
 }
 
 unsigned char CheckStream::currentChar() {
-  if (eof()) streamError("Чтение после конца файла"_cp866, VerdictFail);
+  if (eof()) streamError("Чтение после конца файла"_cp866, {.kind = ReadPastEnd}, VerdictFail);
   return lookahead;
 }
 
@@ -137,18 +142,55 @@ void CheckStream::loadNext() {
 }
 
 bool CheckStream::refill() {
+  if (countsLines) leaveBlock();
   std::ptrdiff_t count = platform::readBlock(file, buffer_, BlockSize);
   if (count < 0) {
     // Taking a failed read for the end of the file could accept an output cut short. The stream
     // ends first, so nothing can read it again while the failure is reported.
     lookahead = EndMarker;
-    reportVerdict(VerdictFail, "Ошибка чтения файла "_cp866 + name);
+    reportVerdict(VerdictFail, "Ошибка чтения файла "_cp866 + name,
+                  {.kind = ReadFailed, .file = role});
   }
   if (count == 0) return false;
   cursor_ = buffer_;
   dataEnd_ = buffer_ + count;
   *dataEnd_ = EndMarker;
   return true;
+}
+
+void CheckStream::leaveBlock() {
+  const unsigned char* lineStart = dataEnd_;
+  while (lineStart != buffer_ && lineStart[-1] != '\n') --lineStart;
+  const unsigned char* tokenStart = dataEnd_;
+  while (tokenStart != lineStart && !WhitespaceSet.contains(tokenStart[-1])) --tokenStart;
+  linesBefore_ += static_cast<std::int64_t>(countLineEnds(buffer_, dataEnd_));
+  columnBefore_ = (lineStart == buffer_ ? columnBefore_ : 0) + (dataEnd_ - lineStart);
+  tokenBefore_ = (tokenStart == buffer_ ? tokenBefore_ : 0) + (dataEnd_ - tokenStart);
+  cursor_ = dataEnd_ = buffer_;
+  *dataEnd_ = EndMarker;
+}
+
+TextPlace CheckStream::placeOf(const unsigned char* at, bool tokenStart) const {
+  if (!countsLines || cursor_ == nullptr) return {0, 0};
+  const unsigned char* lineStart = at;
+  while (lineStart != buffer_ && lineStart[-1] != '\n') --lineStart;
+  std::int64_t column = (lineStart == buffer_ ? columnBefore_ : 0) + (at - lineStart) + 1;
+  if (tokenStart) {
+    // A token holds no line end, so it starts on the line where it ends.
+    const unsigned char* start = at;
+    while (start != lineStart && !WhitespaceSet.contains(start[-1])) --start;
+    column -= (at - start) + (start == buffer_ ? tokenBefore_ : 0);
+  }
+  return {linesBefore_ + static_cast<std::int64_t>(countLineEnds(buffer_, at)) + 1, column};
+}
+
+// Past the text's end reading stands at the cursor; before it, the lookahead is the byte before.
+TextPlace CheckStream::tokenPlace() const {
+  return placeOf(eof() ? cursor_ : cursor_ - 1, true);
+}
+
+TextPlace CheckStream::readingPlace() const {
+  return placeOf(eof() ? cursor_ : cursor_ - 1, false);
 }
 
 void CheckStream::skipMembers(const CharSet& set) {
@@ -174,7 +216,7 @@ Text CheckStream::readToken(const CharSet& skip, const CharSet& delimiters) {
     while (*end != EndMarker && !delimiters.contains(*end)) ++end;
     std::size_t length = 1 + static_cast<std::size_t>(end - cursor_);
     if (length > Text::Capacity - token.size())
-      streamError("Слишком длинная строка во входном файле"_cp866);
+      streamError("Слишком длинная строка во входном файле"_cp866, {.kind = TokenTooLong});
     token += static_cast<char>(lookahead);
     token.append(reinterpret_cast<const char*>(cursor_), length - 1);
     cursor_ += length - 1;
@@ -185,16 +227,19 @@ Text CheckStream::readToken(const CharSet& skip, const CharSet& delimiters) {
 
 std::int32_t CheckStream::readNumberToken() {
   skipChars(WhitespaceSet);
-  if (eof()) streamError("Неожиданный конец файла, ожидалось целое число"_cp866);
+  if (eof())
+    streamError("Неожиданный конец файла, ожидалось целое число"_cp866, {.kind = UnexpectedEnd});
   Text token = readToken(EmptySet, WhitespaceSet);
   std::int32_t value;
   if (!parseInteger(token, value))
-    streamError("Вместо \""_cp866 + token + "\" ожидалось целое число"_cp866);
+    streamError("Вместо \""_cp866 + token + "\" ожидалось целое число"_cp866,
+                {.kind = NotAnInteger, .text = token});
   return value;
 }
 
-void CheckStream::numberTooLarge() {
-  streamError("Слишком большое число (ожидалось Integer)"_cp866);
+void CheckStream::numberTooLarge(std::int32_t value) {
+  streamError("Слишком большое число (ожидалось Integer)"_cp866,
+              {.kind = NumberOutOfRange, .numbers = {value}});
 }
 
 bool CheckStream::seekEoln() {
@@ -202,7 +247,8 @@ bool CheckStream::seekEoln() {
   return eoln();
 }
 
-void CheckStream::streamError(const Text& message, Verdict outputVerdict) {
-  if (role == RoleOutput) reportVerdict(outputVerdict, message);
-  reportVerdict(VerdictFail, message + " ("_cp866 + name + ")"_cp866);
+void CheckStream::streamError(const Text& message, Fault fault, Verdict outputVerdict) {
+  fault.file = role;
+  if (role == RoleOutput) reportVerdict(outputVerdict, message, fault);
+  reportVerdict(VerdictFail, message + " ("_cp866 + name + ")"_cp866, fault);
 }

@@ -7,16 +7,22 @@
 #include <cstdint>
 
 #include "framework/char_set.h"
+#include "framework/fault.h"
 #include "framework/text.h"
 #include "framework/verdict.h"
 #include "platform/platform.h"
-
-enum StreamRole : std::uint8_t { RoleInput = 0, RoleOutput = 1, RoleAnswer = 2 };
 
 // As `lookahead`, the end of the text: no character is left. A byte 26 in a file ends it.
 inline constexpr unsigned char EndMarker = 26;
 // So no skip runs past the end of the text, nor past the end of a block's data.
 static_assert(!WhitespaceSet.contains(EndMarker) && !BlankSet.contains(EndMarker));
+
+// A place in a text: its line (counted from 1, each LF ending one) and its column (the byte's
+// number in its line, from 1).
+struct TextPlace {
+  std::int64_t line;
+  std::int64_t column;
+};
 
 class CheckStream {
  public:
@@ -43,7 +49,7 @@ class CheckStream {
   }
   std::int16_t readInt() {
     std::int32_t value = readLongInt();
-    if (value < INT16_MIN || value > INT16_MAX) numberTooLarge();
+    if (value < INT16_MIN || value > INT16_MAX) numberTooLarge(value);
     return static_cast<std::int16_t>(value);
   }
   // Skips whitespace; true when nothing else is left.
@@ -55,14 +61,24 @@ class CheckStream {
   // Skips blanks only, so it never passes a line end; true at a line end or the end.
   bool seekEoln();
   // Ends the check with a defect of the file: `outputVerdict` for the contestant's output, the
-  // check's own failure (naming the file) for the input and the answer.
-  [[noreturn]] void streamError(const Text& message,
+  // check's own failure (naming the file) for the input and the answer. `fault` is the same
+  // defect as data; its file is this stream's.
+  [[noreturn]] void streamError(const Text& message, Fault fault,
                                 Verdict outputVerdict = VerdictPresentationError);
+
+  // Where the token stands that reading is at or has just passed, and where reading stands;
+  // meaningful only for a stream that counts lines.
+  TextPlace tokenPlace() const;
+  TextPlace readingPlace() const;
 
   static constexpr std::size_t BlockSize = 64 * 1024;
 
   Text name;
   StreamRole role = RoleInput;
+  // Set before the open by a front end whose messages name the place of a fault: the stream then
+  // counts the line ends of each block as it leaves it, since a pipe cannot be read again.
+  bool countsLines = false;
+  bool onStandardInput = false;
   unsigned char lookahead = EndMarker;
   platform::FileHandle file = 0;
   bool isOpen = false;
@@ -94,12 +110,15 @@ class CheckStream {
   }
   // Any number token, with every rule of its syntax and range.
   std::int32_t readNumberToken();
-  [[noreturn]] void numberTooLarge();
+  [[noreturn]] void numberTooLarge(std::int32_t value);
   void start(const Text& shownName, StreamRole streamRole, platform::OpenResult opened,
              std::int64_t size);
   void skipMembers(const CharSet& set);
   void loadNext();
   bool refill();
+  // Adds the block, read to its end, to the counts below and empties it.
+  void leaveBlock();
+  TextPlace placeOf(const unsigned char* at, bool tokenStart) const;
 
   // The block read last; a byte 26 is kept just past its data, so that finding the end of the
   // block costs no test of its own while scanning, and the padding lets a skip read as far as
@@ -107,4 +126,9 @@ class CheckStream {
   unsigned char* cursor_;
   unsigned char* dataEnd_;
   unsigned char buffer_[BlockSize + CharSet::SkipReach];
+  // What the blocks left behind leave to the place of a byte in this one, with countsLines: their
+  // line ends, the bytes after the last of them, and the bytes of a token running on into this.
+  std::int64_t linesBefore_ = 0;
+  std::int64_t columnBefore_ = 0;
+  std::int64_t tokenBefore_ = 0;
 };

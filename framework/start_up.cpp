@@ -31,7 +31,8 @@ void reportUsage(const Text& name, const Text& arguments) {
   programName = name + arguments;
   reportVerdict(
       VerdictFail,
-      "Тестирующая программа должна вызываться со следующими параметрами:\r\n"_cp866 + programName);
+      "Тестирующая программа должна вызываться со следующими параметрами:\r\n"_cp866 + programName,
+      {.kind = WrongUsage, .text = programName});
 }
 
 void initChecker() {

@@ -8,11 +8,11 @@ Text Text::fromName(const char* name) {
   return Text(bytes, platform::nameForMessage(name, bytes, Capacity));
 }
 
-Text intToText(std::int32_t value) {
-  char digits[11];
+Text intToText(std::int64_t value) {
+  char digits[20];
   std::size_t first = sizeof digits;
   // Work on the magnitude as unsigned so that the most negative value has one too.
-  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : value;
+  std::uint64_t magnitude = value < 0 ? 0u - static_cast<std::uint64_t>(value) : value;
   do {
     digits[--first] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;

@@ -45,4 +45,4 @@ class Text {
 };
 
 // Plain decimal digits, with a leading minus sign when negative.
-Text intToText(std::int32_t value);
+Text intToText(std::int64_t value);

@@ -1,20 +1,35 @@
 // check-cms: the check for CMS. Call: check-cms INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT (the
 // jury's answer before the contestant's output). The outcome is the first line of standard
-// output, 1.0 or 0.0, with exit status 0; the message is the first line of standard error. A
-// failure of the check, or an outcome that cannot be written, exits with 1.
+// output, 1.0 or 0.0, with exit status 0. Standard error's first line is the contestant's
+// message, in the language of the package (English unless PATHCOVER_LANGUAGE=ru asks for Russian,
+// where no package fixed it); its second the admins', "ADMIN_MESSAGE: " and the reason in
+// English, which CMS since March 2026 reads and older CMS ignores. A failure of the check, or an
+// outcome that cannot be written, exits with 1.
 #include "check/path_cover.h"
 #include "framework/cp866.h"
 #include "framework/delivery.h"
 #include "framework/help_and_version.h"
-#include "framework/render.h"
 #include "judges/command_line.h"
+#include "judges/message.h"
 #include "platform/platform.h"
 
 namespace {
 
+void writeLine(const MessageLine& line) {
+  platform::writeStandardError(line.bytes, line.size);
+}
+
+void writeMessages(const VerdictReport& report) {
+  if (report.code == VerdictOk)
+    platform::writeStandardError("translate:success\n", 18);
+  else
+    writeLine(frontEndMessage(report, MessageCharacters::CmsSafe));
+  platform::writeStandardError("ADMIN_MESSAGE: ", 15);
+  writeLine(englishMessage(report, MessageCharacters::CmsSafe));
+}
+
 [[noreturn]] void deliverFailure(const VerdictReport& report) {
-  MessageLine message = messageLine(report, MessageCharacters::CmsSafe);
-  platform::writeStandardError(message.bytes, message.size);
+  writeMessages(report);
   platform::endProcess(1);
 }
 
@@ -25,13 +40,8 @@ void deliverVerdict(const VerdictReport& report) {
   bool accepted = report.code == VerdictOk;
   // Exit 0 promises CMS an outcome: one that could not be written makes the check fail.
   if (!platform::writeStandardOutput(accepted ? "1.0\n" : "0.0\n", 4))
-    deliverFailure(writeFailureReport("<стандартный вывод>"_cp866));
-  if (accepted) {
-    platform::writeStandardError("translate:success\n", 18);
-  } else {
-    MessageLine message = messageLine(report, MessageCharacters::CmsSafe);
-    platform::writeStandardError(message.bytes, message.size);
-  }
+    deliverFailure(writeFailureReport("<стандартный вывод>"_cp866, "standard output"_cp866));
+  writeMessages(report);
   platform::endProcess(0);
 }
 
@@ -42,12 +52,17 @@ const char Help[] =
     " INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT\n"
     "Checks a contestant's cover of a directed graph by vertex-disjoint paths, as a CMS checker\n"
     "(output evaluation by comparator).\n"
-    "Standard output: 1.0 accepted, 0.0 rejected, with exit status 0; the message on standard\n"
-    "error. A failure of the check exits with 1 and nothing on standard output.\n";
+    "Standard output: 1.0 accepted, 0.0 rejected, with exit status 0. Standard error: the\n"
+    "contestant's message (translate:success when accepted), in English, or in Russian with\n"
+    "PATHCOVER_LANGUAGE=ru in the environment or from a Russian package; then ADMIN_MESSAGE: and\n"
+    "the reason in English, for the admins. A failure of the check exits with 1 and nothing on\n"
+    "standard output.\n";
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Help);
+  // The admins' line is English in any language.
+  setMessageLanguage(chooseLanguage(0), true);
   openThreeFiles(" <input file> <answer file> <output file>"_cp866, 3, 2);
   readGraph();
   checkPaths();

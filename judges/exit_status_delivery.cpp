@@ -1,6 +1,6 @@
 #include "judges/exit_status_delivery.h"
 
-#include "framework/render.h"
+#include "judges/message.h"
 #include "platform/platform.h"
 
 int exitStatusOf(Verdict code, const VerdictStatuses& statuses) {
@@ -18,7 +18,7 @@ int exitStatusOf(Verdict code, const VerdictStatuses& statuses) {
 
 void deliverByExitStatus(const VerdictReport& report, const VerdictStatuses& statuses,
                          MessageStream stream) {
-  MessageLine message = messageLine(report, MessageCharacters::Utf8);
+  MessageLine message = frontEndMessage(report, MessageCharacters::Utf8);
   if (stream == MessageStream::StandardOutput) {
     platform::writeStandardOutput(message.bytes, message.size);
   } else {

@@ -1,17 +1,18 @@
 // check-kattis: the check for judges of the Kattis problem format (DOMjudge among them).
-// Call: check-kattis INPUT ANSWER FEEDBACK_DIR [ignored...] < OUTPUT. Exit 42 accepts, 43
+// Call: check-kattis INPUT ANSWER FEEDBACK_DIR [FLAGS...] < OUTPUT. Exit 42 accepts, 43
 // rejects (a wrong answer or a presentation error), 1 is a failure of the check; the message
-// goes to judgemessage.txt in the feedback folder, and a failure's to judgeerror.txt as well.
+// goes to judgemessage.txt in the feedback folder, and a failure's to judgeerror.txt as well: in
+// English, or in Russian for --language=ru among the validator flags or PATHCOVER_LANGUAGE=ru.
 #include <string>
 
 #include "check/path_cover.h"
 #include "framework/cp866.h"
 #include "framework/delivery.h"
 #include "framework/help_and_version.h"
-#include "framework/render.h"
 #include "framework/start_up.h"
 #include "judges/command_line.h"
 #include "judges/exit_status_delivery.h"
+#include "judges/message.h"
 #include "platform/platform.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string judgeErrorPath;
 
 void deliverVerdict(const VerdictReport& decided) {
   VerdictReport report = decided;
-  MessageLine message = messageLine(report, MessageCharacters::Utf8);
+  MessageLine message = frontEndMessage(report, MessageCharacters::Utf8);
   if (judgeMessagePath.empty()) {
     platform::writeStandardError(message.bytes, message.size);
     platform::endProcess(exitStatusOf(report.code, KattisStatuses));
@@ -41,7 +42,7 @@ void deliverVerdict(const VerdictReport& decided) {
   std::size_t failed = platform::writeNewFilesNotLinked(files, count);
   if (failed < count) {
     report = writeFailureReport(Text::fromName(files[failed].name));
-    message = messageLine(report, MessageCharacters::Utf8);
+    message = frontEndMessage(report, MessageCharacters::Utf8);
     platform::writeStandardError(message.bytes, message.size);
   }
   platform::endProcess(exitStatusOf(report.code, KattisStatuses));
@@ -51,16 +52,19 @@ void deliverVerdict(const VerdictReport& decided) {
 constexpr int CrashExitStatus = 2;
 
 const char Help[] =
-    " INPUT ANSWER FEEDBACK_DIR [ignored...] < OUTPUT\n"
+    " INPUT ANSWER FEEDBACK_DIR [--language=ru|en] [ignored...] < OUTPUT\n"
     "Checks a contestant's cover of a directed graph by vertex-disjoint paths, as the output\n"
     "validator of a problem in the Kattis problem format (problemtools, DOMjudge).\n"
     "The message goes to judgemessage.txt in FEEDBACK_DIR, and a failure's to judgeerror.txt\n"
-    "too; neither is written through a symbolic link.\n"
+    "too; neither is written through a symbolic link. The message is in English, or in Russian\n"
+    "with --language=ru among the validator flags or PATHCOVER_LANGUAGE=ru in the environment.\n"
     "Exit status: 42 accepted, 43 wrong answer or presentation error, 1 failure of the check.\n";
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Help);
+  // The problem's validator flags follow the feedback folder.
+  setMessageLanguage(chooseLanguage(4));
   if (platform::argumentCount() < 3 || *platform::argument(3) == '\0')
     reportUsage(startedNameText(),
                 " <input file> <answer file> <feedback folder> < <output file>"_cp866);

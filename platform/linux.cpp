@@ -70,6 +70,10 @@ const char* argument(int index) {
   return index < storedArgc ? storedArgv[index] : nullptr;
 }
 
+const char* environmentVariable(const char* name) {
+  return getenv(name);
+}
+
 // Linux names are bytes, mostly UTF-8. A name that is UTF-8 made only of characters code page
 // 866 has is shown as those characters; any other keeps its bytes, which show as their glyphs.
 std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity) {

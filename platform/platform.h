@@ -18,6 +18,9 @@ void startUp(int argc, char** argv, int crashExitStatus);
 int argumentCount();
 const char* argument(int index);
 
+// The value of an environment variable, or null when it is not set.
+const char* environmentVariable(const char* name);
+
 // A name from the command line as a message shows it: its characters in code page 866 where the
 // system's encoding of names allows, at most `capacity` bytes, and their count returned.
 std::size_t nameForMessage(const char* name, char* bytes, std::size_t capacity);

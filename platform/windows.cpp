@@ -7,6 +7,7 @@
 #include <shellapi.h>  // after windows.h, whose definitions it needs
 // clang-format on
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -95,6 +96,12 @@ int argumentCount() {
 
 const char* argument(int index) {
   return index < static_cast<int>(arguments.size()) ? arguments[index].c_str() : nullptr;
+}
+
+// The C runtime's copy of the environment, in the ANSI code page: enough for the ASCII values
+// that are read.
+const char* environmentVariable(const char* name) {
+  return std::getenv(name);
 }
 
 // Each wide character the code page lacks is "?", never a look-alike (☺ is not 0x01); so is each

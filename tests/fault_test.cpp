@@ -25,8 +25,13 @@ namespace {
 const std::string Graph = "3\n1 2\n2 3\n";
 const std::string Cover = "1\n1 2 3\n";
 const std::string ResultFailure = "ОШИБКА Невозможно создать файл с результатом проверки ";
+// CMS's two lines: the contestant's and the admins'.
 const std::string OutcomeFailure =
-    "ОШИБКА: Невозможно создать файл с результатом проверки <стандартный вывод>\n";
+    "judge error: cannot write standard output\n"
+    "ADMIN_MESSAGE: judge error: cannot write standard output\n";
+const std::string RussianOutcomeFailure =
+    "ОШИБКА: Невозможно создать файл с результатом проверки <стандартный вывод>\n"
+    "ADMIN_MESSAGE: judge error: cannot write standard output\n";
 const std::string SolveFailure = "<standard output>: cannot write\n";
 
 struct FaultCase {
@@ -115,8 +120,7 @@ TEST(Faults, FileSizeLimit) {
     int status;
     std::string standardError;
   };
-  const std::string MessageFailure =
-      "ОШИБКА: Невозможно создать файл с результатом проверки feedback/judgemessage.txt\n";
+  const std::string MessageFailure = "judge error: cannot write feedback/judgemessage.txt\n";
   const Case cases[] = {
       {"the result file", "check", "input output answer result", ErrorChannel::Pipe, 5,
        ResultFailure + "result \r\n"},
@@ -159,12 +163,15 @@ TEST(Faults, MainOutputCannotBeWritten) {
     const char* arguments;  // separated by spaces
     OutputChannel standardOutput;
     std::string standardError;
+    bool russian = false;  // with PATHCOVER_LANGUAGE=ru
   };
   const Case cases[] = {
       {"an accepted CMS outcome on a full device", "check-cms", "input answer output",
        OutputChannel::FullDevice, OutcomeFailure},
       {"a rejected CMS outcome, the output closed", "check-cms", "input answer wrong",
        OutputChannel::Closed, OutcomeFailure},
+      {"a rejected CMS outcome on a full device, in Russian", "check-cms", "input answer wrong",
+       OutputChannel::FullDevice, RussianOutcomeFailure, true},
       {"solve on a full device", "solve", "input", OutputChannel::FullDevice, SolveFailure},
       {"solve with its output closed", "solve", "input", OutputChannel::Closed, SolveFailure},
       {"solve --count on a full device", "solve", "input --count", OutputChannel::FullDevice,
@@ -178,6 +185,7 @@ TEST(Faults, MainOutputCannotBeWritten) {
     RunOptions options;
     options.workingDirectory = dir.path();
     options.standardOutput = c.standardOutput;
+    if (c.russian) options.environment.push_back("PATHCOVER_LANGUAGE=ru");
     ProcessRun run = runProcess(std::string(PROGRAMS_DIR) + "/" + c.program, argv, options);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.exitStatus, 1);

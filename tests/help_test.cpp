@@ -32,6 +32,10 @@ TEST(HelpAndVersion, AnsweredAloneUnderTheStartedName) {
       EXPECT_EQ(help.standardOutput.rfind("usage: " + shown + " ", 0), 0u) << help.standardOutput;
       EXPECT_EQ(help.standardOutput.back(), '\n');
       EXPECT_EQ(help.standardError, "");
+      ProcessRun shortHelp = runProcess(programPath(program), {started, "-h"});
+      EXPECT_EQ(shortHelp.exitStatus, 0);
+      EXPECT_EQ(shortHelp.standardOutput, help.standardOutput);
+      EXPECT_EQ(shortHelp.standardError, "");
       ProcessRun version = runProcess(programPath(program), {started, "--version"});
       EXPECT_EQ(version.exitStatus, 0);
       EXPECT_EQ(version.standardOutput, shown + " (pathcover) " CHECKER_VERSION "\n");
@@ -59,6 +63,16 @@ TEST(HelpAndVersion, NotAnsweredBesideOtherArgumentsNorByTheChecker) {
        5,
        false,
        "check <input file> <output file> <answer file> [<result file>] \r\n"},
+      {"check",
+       {"-h"},
+       5,
+       false,
+       "check <input file> <output file> <answer file> [<result file>] \r\n"},
+      {"check-cms",
+       {"-h", "extra"},
+       1,
+       false,
+       "check-cms <input file> <answer file> <output file>\n"},
       {"check-kattis",
        {"--help", "extra"},
        1,
@@ -79,6 +93,36 @@ TEST(HelpAndVersion, NotAnsweredBesideOtherArgumentsNorByTheChecker) {
     const std::string& channel = c.onStandardOutput ? run.standardOutput : run.standardError;
     ASSERT_GE(channel.size(), c.usageTail.size()) << channel;
     EXPECT_EQ(channel.substr(channel.size() - c.usageTail.size()), c.usageTail);
+  }
+}
+
+// The tools read --help, -h and --version as options, anywhere among the others and before a
+// fault of the command line; "--" makes them names.
+TEST(HelpAndVersion, TheToolsAnswerThemAmongOtherArguments) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    int status;
+    std::string standardOutputStart;  // empty: nothing on standard output
+  };
+  const Case cases[] = {
+      {"solve", {"input", "--help"}, 0, "usage: solve INPUT [--count]\n"},
+      {"solve", {"--count", "-h", "input"}, 0, "usage: solve INPUT [--count]\n"},
+      {"validate", {"-h", "input", "answer"}, 0, "usage: validate INPUT [ANSWER]\n"},
+      {"validate", {"input", "--version"}, 0, "validate (pathcover) " CHECKER_VERSION "\n"},
+      {"solve", {"--all", "--help"}, 2, ""},
+      {"validate", {"--", "--help"}, 1, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {c.program};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    std::string label;
+    for (const std::string& argument : argv) label += argument + " ";
+    SCOPED_TRACE(label);
+    ProcessRun run = runProcess(programPath(c.program), argv);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(run.standardOutput.substr(0, c.standardOutputStart.size()), c.standardOutputStart);
+    EXPECT_EQ(run.standardOutput.empty(), c.standardOutputStart.empty()) << run.standardOutput;
   }
 }
 

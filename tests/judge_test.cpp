@@ -339,9 +339,10 @@ TEST(Judge, HelpVersionAndUsage) {
     EXPECT_NE(help.standardOutput.find("no sandbox"), std::string::npos);
     EXPECT_NE(help.standardOutput.find("64 MiB of output"), std::string::npos);
     EXPECT_EQ(help.standardError, "");
-    ProcessRun version = runProcess(JUDGE_PROGRAM, {started, "-h"});
-    EXPECT_EQ(version.exitStatus, 2) << "only --help answers";
-    version = runProcess(JUDGE_PROGRAM, {started, "--version"});
+    ProcessRun shortHelp = runProcess(JUDGE_PROGRAM, {started, "-h"});
+    EXPECT_EQ(shortHelp.exitStatus, 0);
+    EXPECT_EQ(shortHelp.standardOutput, help.standardOutput);
+    ProcessRun version = runProcess(JUDGE_PROGRAM, {started, "--version"});
     EXPECT_EQ(version.exitStatus, 0);
     EXPECT_EQ(version.standardOutput, shown + " (pathcover) " CHECKER_VERSION "\n");
   }

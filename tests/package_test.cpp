@@ -121,7 +121,8 @@ TEST(ProblemPackage, HelpVersionAndUsage) {
     std::string shown = started.substr(started.rfind('/') + 1);
     ProcessRun help = runProcess(PACKAGE_PROGRAM, {started, "--help"});
     EXPECT_EQ(help.exitStatus, 0);
-    EXPECT_EQ(help.standardOutput.rfind("usage: " + shown + " FORMAT DIR\n", 0), 0u);
+    EXPECT_EQ(help.standardOutput.rfind("usage: " + shown + " FORMAT DIR [--language en|ru]\n", 0),
+              0u);
     EXPECT_EQ(help.standardError, "");
     ProcessRun version = runProcess(PACKAGE_PROGRAM, {started, "--version"});
     EXPECT_EQ(version.exitStatus, 0);
@@ -133,6 +134,9 @@ TEST(ProblemPackage, HelpVersionAndUsage) {
       {"problem-package", "kattis"},
       {"problem-package", "domjudge", dir.path("out")},
       {"problem-package", "kattis", dir.path("out"), "extra"},
+      {"problem-package", "kattis", dir.path("out"), "--language", "de"},
+      {"problem-package", "kattis", dir.path("out"), "--language"},
+      {"problem-package", "kattis", dir.path("out"), "--languages=ru"},
       {"problem-package", "--help", "extra"},
   };
   for (const std::vector<std::string>& argv : wrong) {
@@ -142,7 +146,8 @@ TEST(ProblemPackage, HelpVersionAndUsage) {
     ProcessRun run = runProcess(PACKAGE_PROGRAM, argv);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.standardOutput, "");
-    EXPECT_EQ(run.standardError.rfind("usage: problem-package FORMAT DIR\n", 0), 0u);
+    EXPECT_EQ(run.standardError.rfind("usage: problem-package FORMAT DIR [--language en|ru]\n", 0),
+              0u);
   }
   EXPECT_FALSE(dir.exists("out"));
 }
@@ -198,6 +203,8 @@ TEST(ProblemPackage, KattisLayoutAndItsZip) {
   fs::path root = dir.path("made/here/pathcover");
   EXPECT_EQ(run.standardOutput, root.string() + "\n" + dir.path("made/here/pathcover.zip") + "\n");
 
+  EXPECT_NE(readFile(root / "problem.yaml").find("\nvalidator_flags: --language=en\n"),
+            std::string::npos);
   EXPECT_NE(readFile(root / "problem.yaml").find("\nvalidation: custom\n"), std::string::npos);
   EXPECT_EQ(
       readFile(root / "problem_statement/problem.en.tex").rfind("\\problemname{Path Cover}", 0),
@@ -279,15 +286,14 @@ TEST(ProblemPackage, DomjudgeImportKeepsTheOutputValidatorWorking) {
     ProcessRun run =
         runProcess((validator / "run").string(), {"run", "input", "answer", "feedback/"}, options);
     EXPECT_EQ(run.exitStatus, 42) << run.standardError;
-    EXPECT_EQ(dir.read("feedback/judgemessage.txt"), "ok\n");
+    EXPECT_EQ(dir.read("feedback/judgemessage.txt"), "accepted\n");
   }
   dir.write("output", "0\n");
   options.standardInput = dir.path("output");
   ProcessRun run =
       runProcess((validator / "run").string(), {"run", "input", "answer", "feedback/"}, options);
   EXPECT_EQ(run.exitStatus, 43);
-  EXPECT_EQ(dir.read("feedback/judgemessage.txt").rfind("WA Неверный ответ: через вершину ", 0),
-            0u);
+  EXPECT_EQ(dir.read("feedback/judgemessage.txt").rfind("wrong answer: vertex ", 0), 0u);
 }
 
 TEST(ProblemPackage, KattisInputValidator) {
@@ -412,7 +418,7 @@ TEST(ProblemPackage, CmsTask) {
         runProcess((root / "check/checker").string(), {"checker", input, output, output});
     EXPECT_EQ(checked.exitStatus, 0);
     EXPECT_EQ(checked.standardOutput, "1.0\n");
-    EXPECT_EQ(checked.standardError, "translate:success\n");
+    EXPECT_EQ(checked.standardError, "translate:success\nADMIN_MESSAGE: accepted\n");
   }
 }
 
@@ -570,7 +576,7 @@ TEST(ProblemData, SubmissionsAreJudgedAsFiled) {
     programs[fs::path(submission).filename().string()] = program;
   }
   fs::create_directories(dir.path("feedback"));
-  // The message of each submission on each test, "ok" when accepted.
+  // The message of each submission on each test, "accepted" when accepted.
   std::map<std::string, std::map<std::string, std::string>> verdicts;
   for (const StagedTest& test : stagedTests()) {
     std::string input = (root / "data" / (test.name + ".in")).string();
@@ -584,7 +590,7 @@ TEST(ProblemData, SubmissionsAreJudgedAsFiled) {
       ProcessRun checked = runProcess(
           checker.string(), {"check-kattis", input, answer, dir.path("feedback/")}, options);
       std::string message = dir.read("feedback/judgemessage.txt");
-      EXPECT_EQ(checked.exitStatus, message == "ok\n" ? 42 : 43) << name << " " << test.name;
+      EXPECT_EQ(checked.exitStatus, message == "accepted\n" ? 42 : 43) << name << " " << test.name;
       verdicts[name][test.name] = message.substr(0, message.find(':'));
     }
   }
@@ -597,15 +603,16 @@ TEST(ProblemData, SubmissionsAreJudgedAsFiled) {
     ADD_FAILURE() << "no test " << family;
     return std::string();
   };
-  for (const auto& [test, verdict] : verdicts["pathcover"]) EXPECT_EQ(verdict, "ok\n") << test;
+  for (const auto& [test, verdict] : verdicts["pathcover"])
+    EXPECT_EQ(verdict, "accepted\n") << test;
   // n minus a maximum matching fails on every cycle family.
   for (const char* family : {"cycles-of-two", "cycle-of-25", "cycles-of-3-to-7", "triangles",
                              "hidden-cycle", "loops-only"})
-    EXPECT_EQ(on("matching", family), "WA Неверный ответ") << family;
-  EXPECT_EQ(on("too_many_paths", "empty-25"), "ok\n");
-  EXPECT_EQ(on("too_many_paths", "complete-25"), "WA Неверный ответ");
+    EXPECT_EQ(on("matching", family), "wrong answer") << family;
+  EXPECT_EQ(on("too_many_paths", "empty-25"), "accepted\n");
+  EXPECT_EQ(on("too_many_paths", "complete-25"), "wrong answer");
   for (const auto& [test, verdict] : verdicts["malformed"])
-    EXPECT_EQ(verdict, "PE Неверный формат вывода") << test;
+    EXPECT_EQ(verdict, "presentation error") << test;
 }
 
 }  // namespace

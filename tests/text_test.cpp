@@ -135,7 +135,7 @@ TEST(Text, FromNameShowsUtf8AsItsCharacters) {
 
 TEST(Text, IntToTextWritesPlainDecimal) {
   struct Case {
-    std::int32_t value;
+    std::int64_t value;
     const char* expected;
   };
   const Case cases[] = {
@@ -150,6 +150,9 @@ TEST(Text, IntToTextWritesPlainDecimal) {
       {INT32_MAX, "2147483647"},
       {INT32_MIN, "-2147483648"},
       {INT32_MIN + 1, "-2147483647"},
+      // Lines counted in a file past 2 GiB
+      {INT64_MAX, "9223372036854775807"},
+      {INT64_MIN, "-9223372036854775808"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

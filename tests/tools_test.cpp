@@ -204,6 +204,11 @@ const ToolCase ValidateCases[] = {
      "<standard input>: cannot open: not a readable file\n"},
     {"no arguments", "", "", "validate", 2, "", Usage},
     {"three arguments", "3\n", "1\n", "validate input answer answer", 2, "", Usage},
+    {"an unknown option", "3\n", "", "validate input --strict", 2, "", Usage},
+    {"-- ends the options", "3\n1 2\n2 3\n", "1\n", "validate -- input answer", 0, "", ""},
+    {"a name like an option after --", "3\n1 2\n2 4\n", "", "cp input ./-x && validate -- -x", 1,
+     "", "-x:3:3: vertex 4 is not in 1..n\n"},
+    {"a name like an option before --", "3\n", "", "cp input ./-x && validate -x", 2, "", Usage},
 };
 
 TEST(Validate, OneRowPerRule) {
@@ -232,6 +237,15 @@ const ToolCase SolveCases[] = {
      "<standard output>: cannot write\n"},
     {"no arguments", "", "", "solve", 2, "", SolveUsage},
     {"an unknown option", "3\n", "", "solve input --all", 2, "", SolveUsage},
+    // Options before or after the name, as getopt_long reads them.
+    {"--count before the name", "4\n1 2\n2 3\n", "", "solve --count input", 0, "2\n", ""},
+    {"--count before standard input", "4\n1 2\n2 3\n", "", "solve --count - < input", 0, "2\n", ""},
+    {"--count twice", "4\n1 2\n2 3\n", "", "solve --count input --count", 0, "2\n", ""},
+    {"--count with a value", "3\n", "", "solve --count=1 input", 2, "", SolveUsage},
+    {"a name after -- that looks like the option", "", "", "solve -- --count", 1, "",
+     "--count: cannot open: no such file\n"},
+    {"-- and then two names", "3\n", "", "solve -- input --count", 2, "", SolveUsage},
+    {"two names", "3\n", "", "solve input input", 2, "", SolveUsage},
     {"the usage under the installed name", "", "",
      "ln -s \"$(command -v solve)\" pathcover-solve && ./pathcover-solve", 2, "",
      "usage: pathcover-solve INPUT [--count], where - is standard input\n"},

@@ -1,13 +1,12 @@
 // solve: an optimal output for a test, in the contestant's format (k, then k paths, one a
 // line), so that problem setters can make and check the jury's answers. Call:
-// solve INPUT [--count], where the name - reads standard input; with --count only k. The input
+// solve [--count] INPUT, where the name - reads standard input; with --count only k. The input
 // is read with validate's rules and its faults get validate's messages, exit status 1; an
 // output that cannot be written and too little memory for the search are faults too, and a
 // wrong call exits with 2.
-#include <cstring>
 #include <string>
 
-#include "framework/help_and_version.h"
+#include "framework/arguments.h"
 #include "platform/platform.h"
 #include "tools/exact_cover.h"
 #include "tools/graph_file_reader.h"
@@ -21,19 +20,19 @@ const char Help[] =
     " INPUT [--count]\n"
     "Prints an optimal output for a path cover test, in the contestant's format: the least\n"
     "number of vertex-disjoint paths k, then the k paths, one per line; with --count only k,\n"
-    "which is what an answer file holds. The name - reads standard input.\n"
+    "which is what an answer file holds. The name - reads standard input. Options may come\n"
+    "before or after the name, and -- ends them.\n"
     "Exit status: 0 written; 1 a fault of the input or an output that cannot be written, on\n"
     "standard error as FILE:LINE:COLUMN: what; 2 a wrong command line.\n";
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
-  answerHelpAndVersion(Help);
-  int count = platform::argumentCount();
-  bool countOnly = count == 2 && std::strcmp(platform::argument(2), "--count") == 0;
-  if (count != 1 && !countOnly) {
+  ParsedArguments arguments = parseArguments({{"--count", false}}, Help);
+  if (arguments.wrong || arguments.operands.size() != 1) {
     endWithUsage(" INPUT [--count], where - is standard input");
   }
-  GraphFileReader input(platform::argument(1));
+  bool countOnly = arguments.has("--count");
+  GraphFileReader input(arguments.operands[0].c_str());
   Paths cover = exactCover(readStrictInput(input), input);
 
   std::string text = std::to_string(cover.size()) + "\n";

@@ -3,7 +3,7 @@
 // tools/strict_input.h says, the answer as tools/strict_answer.h says. The first fault is one
 // line on standard error, FILE:LINE:COLUMN: what is wrong, with exit status 1; a valid test
 // prints nothing. A wrong call exits with 2.
-#include "framework/help_and_version.h"
+#include "framework/arguments.h"
 #include "platform/platform.h"
 #include "tools/graph_file_reader.h"
 #include "tools/strict_answer.h"
@@ -19,21 +19,22 @@ const char Help[] =
     "line, two vertex numbers in 1..n with one space between them; plain decimal numbers, every\n"
     "line ended by an LF, no empty line, no tab, no CR. With an answer: the least number of\n"
     "paths alone on its line, then nothing or as many lines, each a path, that cover every\n"
-    "vertex once along the input's edges. The name - reads standard input.\n"
+    "vertex once along the input's edges. The name - reads standard input; -- ends the\n"
+    "options, so that a name may start with -.\n"
     "Exit status: 0 valid; 1 the first fault, on standard error as FILE:LINE:COLUMN: what;\n"
     "2 a wrong command line.\n";
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
-  answerHelpAndVersion(Help);
-  int count = platform::argumentCount();
-  if (count != 1 && count != 2) {
+  ParsedArguments arguments = parseArguments({}, Help);
+  std::size_t count = arguments.operands.size();
+  if (arguments.wrong || (count != 1 && count != 2)) {
     endWithUsage(" INPUT [ANSWER], where - is standard input");
   }
-  GraphFileReader input(platform::argument(1));
+  GraphFileReader input(arguments.operands[0].c_str());
   Digraph graph = readStrictInput(input);
   if (count == 2) {
-    GraphFileReader answer(platform::argument(2));
+    GraphFileReader answer(arguments.operands[1].c_str());
     checkStrictAnswer(answer, graph, input);
   }
   platform::endProcess(0);

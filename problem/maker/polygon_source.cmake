@@ -1,11 +1,13 @@
 # The packaged Polygon check.cpp and validator.cpp built as Polygon builds them, with g++ alone,
 # into a folder beside links to the other front ends, for the front ends' and the validators'
-# tables:
-#   cmake -DPACKAGE=problem-package -DGXX=g++ -DPROGRAMS=DIR -DWORK=DIR -P polygon_source.cmake
+# tables; the package speaks LANGUAGE:
+#   cmake -DPACKAGE=problem-package -DGXX=g++ -DPROGRAMS=DIR -DWORK=DIR -DLANGUAGE=en|ru
+#         -P polygon_source.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
-execute_process(COMMAND "${PACKAGE}" polygon "${WORK}/package" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${PACKAGE}" polygon "${WORK}/package" --language "${LANGUAGE}"
+  COMMAND_ERROR_IS_FATAL ANY)
 file(MAKE_DIRECTORY "${WORK}/programs")
 foreach(source check validator)
   set(program check-polygon)

@@ -1,9 +1,9 @@
 // problem-package: the path cover problem as a package for one judging system. Call:
-// problem-package FORMAT DIR, FORMAT one of kattis, cms, ejudge, polygon; it writes
-// DIR/pathcover/ (and DIR/pathcover.zip for kattis). Made from what the build staged in
-// PACKAGE_DATA beside the program (the tests with their descriptions, the limits, the
-// statement's sources, the submissions, the Kattis scripts, the Polygon check.cpp) and from the
-// checkers beside it, by either name.
+// problem-package FORMAT DIR [--language en|ru], FORMAT one of kattis, cms, ejudge, polygon; it
+// writes DIR/pathcover/ (and DIR/pathcover.zip for kattis), its checker speaking the language.
+// Made from what the build staged in PACKAGE_DATA beside the program (the tests with their
+// descriptions, the limits, the statement's sources, the submissions, the Kattis scripts, the
+// Polygon check.cpp and validator.cpp) and from the checkers beside it.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/arguments.h"
 #include "framework/help_and_version.h"
 #include "framework/started_name.h"
 #include "platform/platform.h"
@@ -28,9 +29,10 @@ namespace {
 
 // After "usage: " and the name the program was started by.
 const char Usage[] =
-    " FORMAT DIR\n"
+    " FORMAT DIR [--language en|ru]\n"
     "Writes the path cover problem into DIR/pathcover/ as a package for one judging system.\n"
-    "DIR is created when missing; an existing DIR/pathcover is replaced.\n"
+    "DIR is created when missing; an existing DIR/pathcover is replaced. The checker's messages\n"
+    "are in the language given, English unless told ru, set in the package for its judge.\n"
     "FORMAT is one of:\n"
     "  kattis   the Kattis problem format (problemtools, DOMjudge), and DIR/pathcover.zip\n"
     "           to import into DOMjudge\n"
@@ -79,6 +81,9 @@ struct Sources {
     return tests;
   }
 
+  // The language of the checker's messages: "en" or "ru".
+  std::string language = "en";
+
   // A checker or tool beside this program, by its name in the build or once installed.
   bool installed = false;  // this program is pathcover-package, not the build's problem-package
 
@@ -125,6 +130,18 @@ void copyTree(const fs::path& from, const fs::path& to) {
       writeFile(to / fs::relative(entry.path(), from), readFile(entry.path()));
 }
 
+// The checker's language fixed where the judge passes it no setting: the two bytes after the
+// marker, in check-cms's binary or in the definition of Polygon's check.cpp
+// (judges/language.cpp).
+std::string withLanguage(std::string checker, const std::string& marker, const Sources& sources,
+                         const fs::path& from) {
+  std::size_t at = checker.find(marker);
+  if (at == std::string::npos || checker.find(marker, at + 1) != std::string::npos)
+    fail(shown(from) + " has no single place for the language of its messages");
+  checker.replace(at + marker.size(), 2, sources.language);
+  return checker;
+}
+
 // A folder that problemtools runs as a program (it needs an executable build) and that a
 // DOMjudge import keeps working: only build and run keep their executable bit there, so build
 // restores the binary's.
@@ -145,8 +162,6 @@ void writeTestList(const fs::path& root, const std::vector<std::string>& names,
   writeFile(root / "tests.txt", list);
 }
 
-// problemtools derives its time limit from the accepted submissions (problem.yaml says how);
-// DOMjudge takes the pinned one from its own file at the package's root, and nowhere else.
 // pdflatex with the cm-super fonts: without them TeX draws the Cyrillic as bitmaps.
 void requirePdfLatex() {
   if (std::system("command -v pdflatex >/dev/null 2>&1 && "
@@ -182,7 +197,11 @@ void writeKattis(const Sources& sources, const fs::path& root) {
   requirePdfLatex();
   // DOMjudge's import takes problem.pdf at the archive's root as the statement.
   writeStatementPdf(sources, "en", English, root / "problem.pdf");
-  writeFile(root / "problem.yaml", sources.limited(sources.data / "kattis" / "problem.yaml"));
+  // The output validator takes the language from the problem's validator flags. problemtools
+  // derives its time limit from the accepted submissions (problem.yaml says how); DOMjudge
+  // takes the pinned one from its own file at the package's root, and nowhere else.
+  writeFile(root / "problem.yaml", sources.limited(sources.data / "kattis" / "problem.yaml") +
+                                       "validator_flags: --language=" + sources.language + "\n");
   writeFile(root / "domjudge-problem.ini",
             "timelimit = " + std::to_string(sources.limits.timeSeconds) + "\n");
   for (const char* language : {"en", "ru"})
@@ -272,8 +291,9 @@ void writeCms(const Sources& sources, const fs::path& root) {
     writeFile(root / "output" / ("output" + std::to_string(i) + ".txt"), tests[i].answer);
   }
   writeTestList(root, names, tests);
-  writeFile(root / "check" / "checker", readFile(sources.program("check-cms", "pathcover-cms")),
-            true);
+  fs::path checker = sources.program("check-cms", "pathcover-cms");
+  writeFile(root / "check" / "checker",
+            withLanguage(readFile(checker), "pathcover-package-language:", sources, checker), true);
 
   // CMS's loader takes statement/LANGUAGE.pdf, the language named in English, as that
   // language's statement: both are loaded, English the primary one.
@@ -283,7 +303,10 @@ void writeCms(const Sources& sources, const fs::path& root) {
 
 void writeEjudge(const Sources& sources, const fs::path& root) {
   Statement statement = sources.statement("en");
-  writeFile(root / "problem.cfg", sources.limited(sources.data / "ejudge" / "problem.cfg"));
+  // ejudge gives the checker the language in its environment.
+  writeFile(root / "problem.cfg", sources.limited(sources.data / "ejudge" / "problem.cfg") +
+                                      "checker_env = \"PATHCOVER_LANGUAGE=" + sources.language +
+                                      "\"\n");
   std::vector<ProblemTest> tests = sources.allTests();
   std::vector<std::string> names;
   for (std::size_t i = 0; i < tests.size(); ++i) {
@@ -297,8 +320,10 @@ void writeEjudge(const Sources& sources, const fs::path& root) {
 }
 
 void writePolygon(const Sources& sources, const fs::path& root) {
-  for (const char* source : {"check.cpp", "validator.cpp"})
-    writeFile(root / source, readFile(sources.data / "polygon" / source));
+  fs::path source = sources.data / "polygon" / "check.cpp";
+  writeFile(root / "check.cpp",
+            withLanguage(readFile(source), "#define PACKAGE_LANGUAGE \"", sources, source));
+  writeFile(root / "validator.cpp", readFile(sources.data / "polygon" / "validator.cpp"));
   std::vector<ProblemTest> tests = sources.allTests();
   std::vector<std::string> names;
   for (std::size_t i = 0; i < tests.size(); ++i) {
@@ -326,6 +351,9 @@ constexpr int CrashExitStatus = 3;
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Usage);
+  // FORMAT and DIR come first, whatever they look like (a folder may be named like an option),
+  // and the options after them.
+  ParsedArguments options = parseArguments({{"--language", true}}, Usage, 3);
   struct Format {
     const char* name;
     void (*write)(const Sources&, const fs::path&);
@@ -336,8 +364,10 @@ int main(int argc, char** argv) {
                             {"polygon", writePolygon}};
   const Format* format = nullptr;
   for (const Format& candidate : formats)
-    if (argc == 3 && std::strcmp(argv[1], candidate.name) == 0) format = &candidate;
-  if (format == nullptr) {
+    if (argc >= 3 && std::strcmp(argv[1], candidate.name) == 0) format = &candidate;
+  std::string language = options.has("--language") ? options.value("--language") : "en";
+  if (options.wrong || !options.operands.empty() || format == nullptr ||
+      (language != "en" && language != "ru")) {
     std::string usage = "usage: " + startedName() + Usage;
     platform::writeStandardError(usage.data(), usage.size());
     platform::endProcess(2);
@@ -345,6 +375,7 @@ int main(int argc, char** argv) {
 
   try {
     Sources sources;
+    sources.language = language;
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) fail("cannot find where this program is: " + error.message());

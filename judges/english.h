@@ -1,0 +1,9 @@
+// The front ends' English: a decided verdict worded anew from its fault, naming the line of the
+// fault in the contestant's output (and the column, for a token) and, for a fault of the jury's
+// files, the file.
+#pragma once
+
+#include "framework/report.h"
+
+// The same verdict with an English description and comment.
+VerdictReport inEnglish(const VerdictReport& report);
