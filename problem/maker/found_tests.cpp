@@ -6,6 +6,34 @@
 #include "solver/edge_list.h"
 #include "solver/searched_families.h"
 
+namespace {
+
+// "climbed LABEL N KIND... : FROM-TO FROM-TO ...": a graph a hill climb over edge sets found,
+// recorded whole, since no family and seed make it again.
+std::optional<ProblemTest> climbedTest(std::istringstream& words) {
+  std::string climbed, label, kinds;
+  int n = 0;
+  words >> climbed >> label >> n;
+  if (!words || n < 1 || n > MaxDigraphSize) return std::nullopt;
+  for (std::string kind; words >> kind && kind != ":";) kinds += (kinds.empty() ? "" : ", ") + kind;
+  if (kinds.empty()) return std::nullopt;
+  EdgeList graph{n, {}};
+  for (std::string edge; words >> edge;) {
+    int from = 0, to = 0;
+    char dash = 0;
+    std::istringstream pair(edge);
+    pair >> from >> dash >> to;
+    if (!pair || dash != '-' || from < 1 || from > n || to < 1 || to > n) return std::nullopt;
+    graph.edges.emplace_back(from, to);
+  }
+  if (graph.edges.empty()) return std::nullopt;
+  return ProblemTest{"climbed-" + label, inputText(graph),
+                     "Found by a hill climb over edge sets (" + std::to_string(n) +
+                         " vertices), recorded as found; rejects " + kinds};
+}
+
+}  // namespace
+
 std::optional<std::vector<ProblemTest>> foundTests(const std::string& record) {
   std::vector<ProblemTest> tests;
   std::istringstream lines(record);
@@ -13,6 +41,12 @@ std::optional<std::vector<ProblemTest>> foundTests(const std::string& record) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
     std::string name;
+    if (line.rfind("climbed ", 0) == 0) {
+      std::optional<ProblemTest> test = climbedTest(words);
+      if (!test) return std::nullopt;
+      tests.push_back(*test);
+      continue;
+    }
     int n = 0, percent = 0;
     std::uint64_t seed = 0;
     words >> name >> n >> percent >> seed;

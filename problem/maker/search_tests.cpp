@@ -253,7 +253,14 @@ int main(int argc, char** argv) {
     std::string record =
         "# The tests the search found (cmake --build --preset default --target found-tests):\n"
         "# one line a graph, FAMILY N PERCENT SEED and the wrong kinds that fall short of its\n"
-        "# optimum on it. make-tests rebuilds each graph from solver/searched_families.\n";
+        "# optimum on it. make-tests rebuilds each graph from solver/searched_families.\n"
+        "# A line that starts with climbed is a graph a hill climb over edge sets found, from\n"
+        "# tests a kind nearly failed on, one edge at a time while some kind still fell short:\n"
+        "# recorded whole, with the kinds that fall short on it, for kinds no family rejects yet.\n"
+        "# The search keeps these lines as they are.\n";
+    std::ifstream earlier(argv[1], std::ios::binary);
+    for (std::string line; std::getline(earlier, line);)
+      if (line.rfind("climbed ", 0) == 0) record += line + "\n";
     for (std::size_t i : chosen) {
       const Candidate& c = all[i];
       record += std::string(c.family->name) + " " + std::to_string(c.n) + " " +
