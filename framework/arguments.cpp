@@ -16,7 +16,7 @@ std::string ParsedArguments::value(const std::string& name) const {
   return last;
 }
 
-ParsedArguments parseArguments(std::initializer_list<OptionSpec> table, const char* help,
+ParsedArguments parseArguments(std::initializer_list<KnownOption> table, const char* help,
                                int first) {
   ParsedArguments parsed;
   int count = platform::argumentCount();
@@ -35,18 +35,18 @@ ParsedArguments parseArguments(std::initializer_list<OptionSpec> table, const ch
     std::string name = argument.substr(0, equals);
     if (equals == std::string::npos && (name == "--help" || name == "-h")) showHelp(help);
     if (equals == std::string::npos && name == "--version") showVersion();
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : table)
-      if (name == candidate.name) spec = &candidate;
-    if (spec == nullptr || (!spec->takesValue && equals != std::string::npos) ||
-        (spec->takesValue && equals == std::string::npos && i == count)) {
+    const KnownOption* option = nullptr;
+    for (const KnownOption& candidate : table)
+      if (name == candidate.name) option = &candidate;
+    if (option == nullptr || (!option->takesValue && equals != std::string::npos) ||
+        (option->takesValue && equals == std::string::npos && i == count)) {
       parsed.wrong = true;
       return parsed;
     }
     std::string value;
     if (equals != std::string::npos)
       value = argument.substr(equals + 1);
-    else if (spec->takesValue)
+    else if (option->takesValue)
       value = platform::argument(++i);
     parsed.options.emplace_back(name, value);
   }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-struct OptionSpec {
+struct KnownOption {
   const char* name;  // "--count", "-h"
   bool takesValue;
 };
@@ -29,5 +29,5 @@ struct ParsedArguments {
 // The program's own arguments from `first` on, read by the table. --help (or -h) and --version,
 // known to every such program, are answered where they come (framework/help_and_version.h),
 // ending the run.
-ParsedArguments parseArguments(std::initializer_list<OptionSpec> table, const char* help,
+ParsedArguments parseArguments(std::initializer_list<KnownOption> table, const char* help,
                                int first = 1);
