@@ -111,6 +111,7 @@ TEST(MakerSafety, APackageReplacesOnlyItsOwnPlaceAndLinksAreNotFollowed) {
   std::ofstream(dir.path("target")) << "not the zip";
   fs::permissions(dir.path("target"), fs::perms(0600));
   fs::create_symlink(dir.path("target"), dir.path("out/pathcover.zip"));
+  fs::create_symlink(dir.path("target"), dir.path("out/pathcover-tests.html"));
   // What a killed run leaves is removed by the next.
   fs::create_directories(dir.path("out/.pathcover.partial-left"));
 
@@ -121,9 +122,12 @@ TEST(MakerSafety, APackageReplacesOnlyItsOwnPlaceAndLinksAreNotFollowed) {
   EXPECT_EQ(readFile(dir.path("target")), "not the zip");
   EXPECT_EQ(modeOf(dir.path("target")), 0600u);
   EXPECT_FALSE(fs::is_symlink(dir.path("out/pathcover.zip")));
+  EXPECT_FALSE(fs::is_symlink(dir.path("out/pathcover-tests.html")));
   EXPECT_FALSE(fs::exists(dir.path("out/.pathcover.partial-left")));
   // The umask decides every mode: the zip holds every secret test.
   EXPECT_EQ(modeOf(dir.path("out/pathcover.zip")), 0600u);
+  EXPECT_EQ(modeOf(dir.path("out/pathcover-tests.html")), 0600u);
+  EXPECT_EQ(modeOf(dir.path("out/pathcover/data/sample/01.svg")), 0600u);
   EXPECT_EQ(modeOf(dir.path("out/pathcover")), 0700u);
   EXPECT_EQ(modeOf(dir.path("out/pathcover/problem.yaml")), 0600u);
   EXPECT_EQ(modeOf(dir.path("out/pathcover/output_validators/pathcover/run")), 0700u);
@@ -153,7 +157,8 @@ TEST(MakerSafety, NamesAreShownAsGlyphs) {
   ProcessRun made = shell(dir, "problem-package polygon \"$(printf 'out\\033[31m\\nx')\"");
   ASSERT_EQ(made.exitStatus, 0) << made.standardError;
   EXPECT_EQ(rawControls(made.standardOutput), 0) << made.standardOutput;
-  EXPECT_EQ(std::count(made.standardOutput.begin(), made.standardOutput.end(), '\n'), 1);
+  // The package and the page of its tests.
+  EXPECT_EQ(std::count(made.standardOutput.begin(), made.standardOutput.end(), '\n'), 2);
   std::ofstream(dir.path("file")) << "";
   ProcessRun refused = shell(dir, "problem-package polygon \"$(printf 'file/\\033[2J')\"");
   EXPECT_EQ(refused.exitStatus, 1);

@@ -3,10 +3,8 @@
 // checker, the input validator's 42 and 43, and the submissions judged as they are filed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <zlib.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -16,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "problem/maker/zip_archive.h"
 #include "tests/support/run_process.h"
 #include "tests/support/staged_tests.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/zip_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -56,63 +54,6 @@ std::vector<StagedTest> stagedTests() {
 ProcessRun package(const TempDir& dir, const std::string& format, const std::string& into,
                    RunOptions options = {}) {
   return runProcess(PACKAGE_PROGRAM, {"problem-package", format, dir.path(into)}, options);
-}
-
-struct ZipFile {
-  std::string data;
-  unsigned mode = 0;
-  unsigned method = 0;  // 0 stored, 8 deflated
-};
-
-// Raw deflate's data inflated back, as an importer does.
-std::string inflated(const std::string& packed, std::size_t size) {
-  std::string data(size, '\0');
-  z_stream stream{};
-  EXPECT_EQ(inflateInit2(&stream, -MAX_WBITS), Z_OK);
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-  stream.avail_in = static_cast<uInt>(packed.size());
-  stream.next_out = reinterpret_cast<Bytef*>(data.data());
-  stream.avail_out = static_cast<uInt>(data.size());
-  EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
-  EXPECT_EQ(stream.total_out, size);
-  inflateEnd(&stream);
-  return data;
-}
-
-std::uint32_t little(const std::string& bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i)
-    value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
-  return value;
-}
-
-// The entries of a zip, by name, read the way an importer reads them: the end record, the
-// central directory, then each local header.
-std::map<std::string, ZipFile> readZip(const std::string& zip) {
-  std::map<std::string, ZipFile> files;
-  std::size_t end = zip.size() - 22;
-  EXPECT_EQ(little(zip, end, 4), 0x06054B50u);
-  std::size_t at = little(zip, end + 16, 4);
-  for (std::uint32_t i = 0, count = little(zip, end + 10, 2); i < count; ++i) {
-    EXPECT_EQ(little(zip, at, 4), 0x02014B50u);
-    unsigned method = little(zip, at + 10, 2);
-    EXPECT_TRUE(method == 0 || method == 8) << method;
-    std::uint32_t crc = little(zip, at + 16, 4);
-    std::size_t packedSize = little(zip, at + 20, 4);
-    std::size_t size = little(zip, at + 24, 4);
-    std::size_t nameLength = little(zip, at + 28, 2);
-    std::size_t skip = nameLength + little(zip, at + 30, 2) + little(zip, at + 32, 2);
-    std::string name = zip.substr(at + 46, nameLength);
-    std::size_t local = little(zip, at + 42, 4);
-    EXPECT_EQ(little(zip, local, 4), 0x04034B50u) << name;
-    std::size_t data = local + 30 + little(zip, local + 26, 2) + little(zip, local + 28, 2);
-    std::string packed = zip.substr(data, packedSize);
-    files[name] = {method == 8 ? inflated(packed, size) : packed,
-                   (little(zip, at + 38, 4) >> 16) & 0777, method};
-    EXPECT_EQ(crc32(files[name].data), crc) << name;
-    at += 46 + skip;
-  }
-  return files;
 }
 
 TEST(ProblemPackage, HelpVersionAndUsage) {
@@ -201,7 +142,8 @@ TEST(ProblemPackage, KattisLayoutAndItsZip) {
   ProcessRun run = package(dir, "kattis", "made/here");  // DIR is created when missing
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   fs::path root = dir.path("made/here/pathcover");
-  EXPECT_EQ(run.standardOutput, root.string() + "\n" + dir.path("made/here/pathcover.zip") + "\n");
+  EXPECT_EQ(run.standardOutput, root.string() + "\n" + dir.path("made/here/pathcover.zip") + "\n" +
+                                    dir.path("made/here/pathcover-tests.html") + "\n");
 
   EXPECT_NE(readFile(root / "problem.yaml").find("\nvalidator_flags: --language=en\n"),
             std::string::npos);
@@ -423,8 +365,9 @@ TEST(ProblemPackage, CmsTask) {
 }
 
 // Every PDF statement as a reader and an importer see it: outline fonts, embedded, with Unicode
-// maps (pdffonts), the limits and the samples in its text (pdftotext), and the same bytes from
-// a second run.
+// maps (pdffonts): TeX's Type 1 fonts for the text, and the TrueType font cairo embeds for the
+// figure's numbers; the limits, the samples and the figure in its text (pdftotext), and the same
+// bytes from a second run.
 TEST(ProblemPackage, PdfStatements) {
   TempDir dir;
   ASSERT_EQ(package(dir, "cms", "cms").exitStatus, 0);
@@ -441,13 +384,15 @@ TEST(ProblemPackage, PdfStatements) {
     std::string limits;
     std::string input;  // the headings of the samples' two columns
     std::string output;
+    std::string figure;  // the start of the words under the figure
   };
   const Case cases[] = {
       {"cms/pathcover/statement/english.pdf",
-       "Time limit: " + time + " s per test. Memory limit: " + memory + " MiB.", "Input", "Output"},
+       "Time limit: " + time + " s per test. Memory limit: " + memory + " MiB.", "Input", "Output",
+       "The first sample: every edge of its graph"},
       {"cms/pathcover/statement/russian.pdf",
        "Ограничение времени: " + time + " с на тест. Ограничение памяти: " + memory + " МиБ.",
-       "Входные данные", "Выходные данные"},
+       "Входные данные", "Выходные данные", "Первый пример: все рёбра графа"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pdf);
@@ -458,17 +403,26 @@ TEST(ProblemPackage, PdfStatements) {
          at = end + 1)
       lines.push_back(fonts.standardOutput.substr(at, end - at));
     ASSERT_GT(lines.size(), 2u);
+    int type1 = 0, trueType = 0;
     for (std::size_t i = 2; i < lines.size(); ++i) {
       SCOPED_TRACE(lines[i]);
-      EXPECT_NE(lines[i].find(" Type 1 "), std::string::npos);
+      type1 += lines[i].find(" Type 1 ") != std::string::npos;
+      trueType += lines[i].find(" TrueType ") != std::string::npos;
       EXPECT_NE(lines[i].find(" yes yes yes "), std::string::npos);  // embedded, subset, Unicode
     }
+    EXPECT_GT(type1, 0);
+    EXPECT_EQ(type1 + trueType, static_cast<int>(lines.size()) - 2) << fonts.standardOutput;
     ProcessRun text = runProcess("/usr/bin/pdftotext", {"pdftotext", dir.path(c.pdf), "-"});
     EXPECT_NE(text.standardOutput.find(c.limits), std::string::npos) << text.standardOutput;
     // The text comes column by column: the first sample's input, then its output.
     EXPECT_NE(text.standardOutput.find(c.input + "\n4\n1 2\n2 3\n4 3\n"), std::string::npos)
         << text.standardOutput;
     EXPECT_NE(text.standardOutput.find(c.output + "\n2\n1 2 3\n4\n"), std::string::npos);
+    // The figure's own caption, then the words under it.
+    EXPECT_LT(text.standardOutput.find("n = 4, 3 edges, optimum 2 paths"),
+              text.standardOutput.find(c.figure))
+        << text.standardOutput;
+    EXPECT_NE(text.standardOutput.find(c.figure), std::string::npos);
   }
 }
 
@@ -516,7 +470,8 @@ TEST(ProblemPackage, PolygonFolder) {
   }
   std::set<std::string> sections;
   for (const char* language : {"english/", "russian/"})
-    for (const char* part : {"name.tex", "legend.tex", "input.tex", "output.tex"})
+    for (const char* part :
+         {"name.tex", "legend.tex", "input.tex", "output.tex", "notes.tex", "sample-01.pdf"})
       sections.insert(std::string(language) + part);
   EXPECT_EQ(filesBelow(root / "statement-sections"), sections);
   EXPECT_EQ(readFile(root / "statement-sections/russian/name.tex"), "Покрытие путями\n");

@@ -49,29 +49,34 @@ TEST(Statement, RejectsASourceWithoutEachPart) {
 }
 
 TEST(Statement, KattisLatex) {
-  EXPECT_EQ(kattisLatex(*parseStatement(Source)),
-            "\\problemname{A Title}\n"
-            "\n"
-            "First paragraph, $1 \\le n \\le 25$ on two lines.\n"
-            "\n"
-            ".Second paragraph with a \\textbackslash{} backslash.\n"
-            "\n"
-            "\\section*{In}\n"
-            "\n"
-            "Read $a$-$b$ and $k \\ge 0$.\n"
-            "\n"
-            "\\section*{Out}\n"
-            "\n"
-            "Print 100\\% of a\\_b \\{x\\} \\#1 \\textasciitilde{} \\textasciicircum{} "
-            "\\textbackslash{} --- done.\n");
+  EXPECT_EQ(
+      kattisLatex(*parseStatement(Source), English, "sample-01.pdf"),
+      "\\problemname{A Title}\n"
+      "\n"
+      "First paragraph, $1 \\le n \\le 25$ on two lines.\n"
+      "\n"
+      ".Second paragraph with a \\textbackslash{} backslash.\n"
+      "\n"
+      "\\section*{In}\n"
+      "\n"
+      "Read $a$-$b$ and $k \\ge 0$.\n"
+      "\n"
+      "\\section*{Out}\n"
+      "\n"
+      "Print 100\\% of a\\_b \\{x\\} \\#1 \\textasciitilde{} \\textasciicircum{} "
+      "\\textbackslash{} --- done.\n"
+      "\n"
+      "\\begin{center}\n\\includegraphics[width=0.75\\textwidth]{sample-01.pdf}\n\n"
+      "{\\small The first sample: every edge of its graph, faint, and a cover with the fewest "
+      "paths, each path in a colour of its own.}\n\\end{center}\n");
 }
 
 TEST(Statement, PdfLatexDocumentWithSamples) {
   std::vector<Sample> samples = {{"2\n1 2\n", "1\n1 2\n"}, {"1\n", "1\n1%"}};
-  EXPECT_EQ(pdfLatexDocument(*parseStatement(Source), samples, Russian),
+  EXPECT_EQ(pdfLatexDocument(*parseStatement(Source), samples, Russian, "sample-01.pdf"),
             "\\documentclass[a4paper,11pt]{article}\n"
             "\\pdfinfoomitdate=1\n\\pdftrailerid{}\n\\pdfsuppressptexinfo=-1\n"
-            "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
+            "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n\\usepackage{graphicx}\n"
             "\\usepackage[russian]{babel}\n\\pagestyle{empty}\n\\begin{document}\n"
             "\\section*{A Title}\n\n"
             "First paragraph, $1 \\le n \\le 25$ on two lines.\n\n"
@@ -86,7 +91,11 @@ TEST(Statement, PdfLatexDocumentWithSamples) {
             "\\ttfamily 2\\newline 1~2 &\n\\ttfamily 1\\newline 1~2 \\\\\n\\hline\n"
             // The last line with or without its line end; a byte LaTeX reads as a command.
             "\\ttfamily 1 &\n\\ttfamily 1\\newline 1\\% \\\\\n\\hline\n"
-            "\\end{tabular}\n\\end{document}\n");
+            "\\end{tabular}\n\n"
+            "\\begin{center}\n\\includegraphics[width=0.75\\textwidth]{sample-01.pdf}\n\n"
+            "{\\small Первый пример: все рёбра графа, бледные, и покрытие наименьшим числом путей, "
+            "каждый путь своим цветом.}\n\\end{center}\n"
+            "\\end{document}\n");
 }
 
 TEST(ZipArchive, Crc32CheckValues) {

@@ -1,6 +1,7 @@
 // problem-package: the path cover problem as a package for one judging system. Call:
 // problem-package FORMAT DIR [--language en|ru], FORMAT one of kattis, cms, ejudge, polygon; it
-// writes DIR/pathcover/ (and DIR/pathcover.zip for kattis), its checker speaking the language.
+// writes DIR/pathcover/ (and DIR/pathcover.zip for kattis), its checker speaking the language,
+// each test with its picture, and DIR/pathcover-tests.html, every test on one page for the jury.
 // Made from what the build staged in PACKAGE_DATA beside the program (the tests with their
 // descriptions, the limits, the statement's sources, the submissions, the Kattis scripts, the
 // Polygon check.cpp and validator.cpp) and from the checkers beside it.
@@ -19,7 +20,10 @@
 #include "problem/maker/limits.h"
 #include "problem/maker/maker_message.h"
 #include "problem/maker/new_files.h"
+#include "problem/maker/overview_page.h"
+#include "problem/maker/picture_pdf.h"
 #include "problem/maker/statement.h"
+#include "problem/maker/test_pictures.h"
 #include "problem/maker/whole_files.h"
 #include "problem/maker/zip_archive.h"
 
@@ -33,10 +37,11 @@ const char Usage[] =
     "Writes the path cover problem into DIR/pathcover/ as a package for one judging system.\n"
     "DIR is created when missing; an existing DIR/pathcover is replaced. The checker's messages\n"
     "are in the language given, English unless told ru, set in the package for its judge.\n"
+    "Each test comes with its picture, and DIR/pathcover-tests.html shows them all.\n"
     "FORMAT is one of:\n"
     "  kattis   the Kattis problem format (problemtools, DOMjudge), and DIR/pathcover.zip\n"
     "           to import into DOMjudge\n"
-    "  cms      a task folder for CMS's YAML loader (its PDF statement needs groff)\n"
+    "  cms      a task folder for CMS's YAML loader\n"
     "  ejudge   a problem folder for ejudge, with its problem section in problem.cfg\n"
     "  polygon  check.cpp, validator.cpp, the tests' inputs, the main solution and the\n"
     "           statement for Polygon\n";
@@ -65,6 +70,7 @@ struct ProblemTest {
   std::string input;
   std::string answer;
   std::string description;  // one line, with its line end
+  TestPicture picture;
 };
 
 // What every format is made from.
@@ -95,6 +101,10 @@ struct Sources {
     return path;
   }
 
+  // The first sample's picture, for the statements, and its name beside them.
+  std::string figureName() const { return "sample-" + samples.front().name + ".pdf"; }
+  std::string figurePdf() const { return pdfOfPicture(samples.front().picture.svg); }
+
   // A staged file with the limits filled in.
   std::string limited(const fs::path& path) const { return withLimits(readFile(path), limits); }
 
@@ -115,11 +125,13 @@ std::vector<ProblemTest> readTests(const fs::path& folder) {
       if (entry.path().extension() == ".in") inputs.push_back(entry.path());
   std::sort(inputs.begin(), inputs.end());
   std::vector<ProblemTest> tests;
-  for (const fs::path& input : inputs)
-    tests.push_back({folder.filename().string() + "/" + input.stem().string(),
-                     input.stem().string(), readFile(input),
-                     readFile(fs::path(input).replace_extension(".ans")),
-                     readFile(fs::path(input).replace_extension(".desc"))});
+  for (const fs::path& input : inputs) {
+    std::string staged = folder.filename().string() + "/" + input.stem().string();
+    std::string bytes = readFile(input);
+    tests.push_back(
+        {staged, input.stem().string(), bytes, readFile(fs::path(input).replace_extension(".ans")),
+         readFile(fs::path(input).replace_extension(".desc")), drawTest(staged, bytes)});
+  }
   return tests;
 }
 
@@ -172,16 +184,22 @@ void requirePdfLatex() {
         "texlive-lang-cyrillic cm-super)");
 }
 
-// The statement in one language as a PDF, made in a temporary folder of its own.
-void writeStatementPdf(const Sources& sources, const char* language, const StatementLanguage& words,
+const StatementLanguage& wordsOf(const std::string& language) {
+  return language == "ru" ? Russian : English;
+}
+
+// The statement in one language as a PDF, made in a temporary folder of its own with the figure.
+void writeStatementPdf(const Sources& sources, const char* language, const std::string& figure,
                        const fs::path& pdf) {
   std::vector<Sample> samples;
   for (const ProblemTest& test : sources.samples) samples.push_back({test.input, test.answer});
   std::string work = (fs::temp_directory_path() / "pathcover-statement-XXXXXX").string();
   if (mkdtemp(work.data()) == nullptr) fail("cannot create a folder for pdflatex");
   removeOnFailure(work);
+  writeNewFile(fs::path(work) / sources.figureName(), figure);
   writeNewFile(fs::path(work) / "statement.tex",
-               pdfLatexDocument(sources.statement(language), samples, words));
+               pdfLatexDocument(sources.statement(language), samples, wordsOf(language),
+                                sources.figureName()));
   // TeX makes the Cyrillic fonts' metrics on first use: into the folder, not the user's home.
   std::string command = "cd " + shellWord(work) +
                         " && TEXMFVAR=" + shellWord(fs::path(work) / "texmf-var") +
@@ -195,8 +213,10 @@ void writeStatementPdf(const Sources& sources, const char* language, const State
 
 void writeKattis(const Sources& sources, const fs::path& root) {
   requirePdfLatex();
+  requirePictureConverter();
+  std::string figure = sources.figurePdf();
   // DOMjudge's import takes problem.pdf at the archive's root as the statement.
-  writeStatementPdf(sources, "en", English, root / "problem.pdf");
+  writeStatementPdf(sources, "en", figure, root / "problem.pdf");
   // The output validator takes the language from the problem's validator flags. problemtools
   // derives its time limit from the accepted submissions (problem.yaml says how); DOMjudge
   // takes the pinned one from its own file at the package's root, and nowhere else.
@@ -206,7 +226,8 @@ void writeKattis(const Sources& sources, const fs::path& root) {
             "timelimit = " + std::to_string(sources.limits.timeSeconds) + "\n");
   for (const char* language : {"en", "ru"})
     writeFile(root / "problem_statement" / ("problem." + std::string(language) + ".tex"),
-              kattisLatex(sources.statement(language)));
+              kattisLatex(sources.statement(language), wordsOf(language), sources.figureName()));
+  writeFile(root / "problem_statement" / sources.figureName(), figure);
   for (const auto& [group, tests] :
        {std::pair{"sample", &sources.samples}, std::pair{"secret", &sources.secret}})
     for (const ProblemTest& test : *tests) {
@@ -270,6 +291,7 @@ std::string publicTests(const Sources& sources) {
 
 void writeCms(const Sources& sources, const fs::path& root) {
   requirePdfLatex();
+  requirePictureConverter();
   std::vector<ProblemTest> tests = sources.allTests();
   Statement statement = sources.statement("en");
   // Tests from standard input to standard output, the samples public, and no tokens.
@@ -297,8 +319,9 @@ void writeCms(const Sources& sources, const fs::path& root) {
 
   // CMS's loader takes statement/LANGUAGE.pdf, the language named in English, as that
   // language's statement: both are loaded, English the primary one.
-  writeStatementPdf(sources, "en", English, root / "statement" / "english.pdf");
-  writeStatementPdf(sources, "ru", Russian, root / "statement" / "russian.pdf");
+  std::string figure = sources.figurePdf();
+  writeStatementPdf(sources, "en", figure, root / "statement" / "english.pdf");
+  writeStatementPdf(sources, "ru", figure, root / "statement" / "russian.pdf");
 }
 
 void writeEjudge(const Sources& sources, const fs::path& root) {
@@ -320,6 +343,7 @@ void writeEjudge(const Sources& sources, const fs::path& root) {
 }
 
 void writePolygon(const Sources& sources, const fs::path& root) {
+  requirePictureConverter();
   fs::path source = sources.data / "polygon" / "check.cpp";
   writeFile(root / "check.cpp",
             withLanguage(readFile(source), "#define PACKAGE_LANGUAGE \"", sources, source));
@@ -333,6 +357,7 @@ void writePolygon(const Sources& sources, const fs::path& root) {
   writeTestList(root, names, tests);
   writeFile(root / "solutions" / "pathcover.cpp",
             readFile(sources.data / "submissions" / "accepted" / "pathcover.cpp"));
+  std::string figure = sources.figurePdf();
   for (const auto& [language, folder] : {std::pair{"en", "english"}, std::pair{"ru", "russian"}}) {
     Statement statement = sources.statement(language);
     fs::path sections = root / "statement-sections" / folder;
@@ -340,7 +365,40 @@ void writePolygon(const Sources& sources, const fs::path& root) {
     writeFile(sections / "legend.tex", latexParagraphs(statement.legend));
     writeFile(sections / "input.tex", latexParagraphs(statement.input));
     writeFile(sections / "output.tex", latexParagraphs(statement.output));
+    // Polygon shows the notes after the samples.
+    writeFile(sections / "notes.tex", latexFigure(sources.figureName(), wordsOf(language)));
+    writeFile(sections / sources.figureName(), figure);
   }
+}
+
+// Where each format puts a test's picture: beside its input where the format reads one there
+// (DOMjudge takes it as the test's image), else in pictures/ under the test's name.
+std::string kattisPicture(std::size_t, const ProblemTest& test) {
+  return "data/" + test.staged + ".svg";
+}
+std::string cmsPicture(std::size_t index, const ProblemTest&) {
+  return "pictures/input" + std::to_string(index) + ".svg";
+}
+std::string ejudgePicture(std::size_t index, const ProblemTest&) {
+  return "pictures/" + numbered(index + 1, 3) + ".svg";
+}
+std::string polygonPicture(std::size_t index, const ProblemTest&) {
+  return "pictures/" + numbered(index + 1, 2) + ".svg";
+}
+
+// Every test's picture at its place in the package, and the jury's page of them all.
+std::string writePictures(const Sources& sources, const fs::path& root,
+                          std::string (*place)(std::size_t, const ProblemTest&)) {
+  std::vector<ProblemTest> tests = sources.allTests();
+  std::vector<OverviewCard> cards;
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    std::string file = place(i, tests[i]);
+    writeFile(root / file, tests[i].picture.svg);
+    std::string description = tests[i].description;
+    if (!description.empty() && description.back() == '\n') description.pop_back();
+    cards.push_back({tests[i].staged, file, description, tests[i].picture});
+  }
+  return overviewPage(sources.statement("en").title + ": the tests", cards);
 }
 
 }  // namespace
@@ -357,11 +415,12 @@ int main(int argc, char** argv) {
   struct Format {
     const char* name;
     void (*write)(const Sources&, const fs::path&);
+    std::string (*picture)(std::size_t, const ProblemTest&);
   };
-  const Format formats[] = {{"kattis", writeKattis},
-                            {"cms", writeCms},
-                            {"ejudge", writeEjudge},
-                            {"polygon", writePolygon}};
+  const Format formats[] = {{"kattis", writeKattis, kattisPicture},
+                            {"cms", writeCms, cmsPicture},
+                            {"ejudge", writeEjudge, ejudgePicture},
+                            {"polygon", writePolygon, polygonPicture}};
   const Format* format = nullptr;
   for (const Format& candidate : formats)
     if (argc >= 3 && std::strcmp(argv[1], candidate.name) == 0) format = &candidate;
@@ -396,21 +455,28 @@ int main(int argc, char** argv) {
     fs::create_directories(dir, error);
     if (error) fail("cannot create " + shown(dir) + ": " + error.message());
     refuseDataFolder(root, sources.data);
-    // The package and its zip are made beside their places and put there when both are whole.
+    // The package, its zip and the page are made beside their places and put there when all
+    // are whole.
     fs::path partialRoot = partialFolderFor(root);
     format->write(sources, partialRoot);
+    std::string page = writePictures(sources, partialRoot, format->picture);
     fs::path zip = dir / (std::string(ShortName) + ".zip");
     fs::path partialZip;
     if (format->write == writeKattis) {
       partialZip = partialFileFor(zip);
       writeKattisZip(partialRoot, partialZip);
     }
+    fs::path overview = dir / (std::string(ShortName) + "-tests.html");
+    fs::path partialOverview = partialFileFor(overview);
+    writeNewFile(partialOverview, page);
     putInPlace(partialRoot, root);
     writeOutputLine(shown(root));
     if (!partialZip.empty()) {
       putInPlace(partialZip, zip);
       writeOutputLine(shown(zip));
     }
+    putInPlace(partialOverview, overview);
+    writeOutputLine(shown(overview));
   } catch (const fs::filesystem_error& e) {
     failOn(e);
   }

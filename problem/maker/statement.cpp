@@ -113,21 +113,27 @@ std::string latexParagraphs(const StatementSection& section) {
   return result;
 }
 
-std::string kattisLatex(const Statement& statement) {
+std::string latexFigure(const std::string& file, const StatementLanguage& language) {
+  return "\\begin{center}\n\\includegraphics[width=0.75\\textwidth]{" + file + "}\n\n{\\small " +
+         latexText(language.figure) + "}\n\\end{center}\n";
+}
+
+std::string kattisLatex(const Statement& statement, const StatementLanguage& language,
+                        const std::string& figure) {
   std::string result = "\\problemname{" + latexText(statement.title) + "}\n\n";
   result += latexParagraphs(statement.legend);
   for (const StatementSection* section : {&statement.input, &statement.output})
     result += "\n\\section*{" + latexText(section->heading) + "}\n\n" + latexParagraphs(*section);
-  return result;
+  return result + "\n" + latexFigure(figure, language);
 }
 
 std::string pdfLatexDocument(const Statement& statement, const std::vector<Sample>& samples,
-                             const StatementLanguage& language) {
+                             const StatementLanguage& language, const std::string& figure) {
   std::string result =
       "\\documentclass[a4paper,11pt]{article}\n"
       // No date, no random identifier: the same source, the same bytes.
       "\\pdfinfoomitdate=1\n\\pdftrailerid{}\n\\pdfsuppressptexinfo=-1\n"
-      "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
+      "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n\\usepackage{graphicx}\n"
       "\\usepackage[" +
       std::string(language.babel) + "]{babel}\n\\pagestyle{empty}\n\\begin{document}\n";
   result +=
@@ -142,5 +148,5 @@ std::string pdfLatexDocument(const Statement& statement, const std::vector<Sampl
       "} \\\\\n\\hline\n";
   for (const Sample& sample : samples)
     result += latexLines(sample.input) + " &\n" + latexLines(sample.output) + " \\\\\n\\hline\n";
-  return result + "\\end{tabular}\n\\end{document}\n";
+  return result + "\\end{tabular}\n\n" + latexFigure(figure, language) + "\\end{document}\n";
 }

@@ -1,7 +1,7 @@
 // The problem's statement: read from its source (a small Markdown: "# title", paragraphs, and
 // the "## " input and output sections, with $...$ for formulas) and written in the markup each
 // judge takes: LaTeX for the Kattis format and Polygon, and a whole LaTeX document for the PDF
-// statements.
+// statements. Each ends with the first sample's picture, a PDF beside it, as a figure.
 #pragma once
 
 #include <optional>
@@ -31,23 +31,35 @@ std::optional<Statement> parseStatement(const std::string& source);
 // The paragraphs in LaTeX, a blank line between two.
 std::string latexParagraphs(const StatementSection& section);
 
-// A whole problem_statement/problem.LANGUAGE.tex; the Kattis tools add the samples.
-std::string kattisLatex(const Statement& statement);
-
-// The words a PDF statement needs besides its source, in its language.
+// The words a statement needs besides its source, in its language.
 struct StatementLanguage {
   const char* babel;         // the language's name for LaTeX's babel
   const char* samples;       // the heading of the samples
   const char* sampleInput;   // the heading of a sample's input
   const char* sampleOutput;  // and of its output
+  const char* figure;        // what the first sample's picture shows
 };
 
-inline constexpr StatementLanguage English = {"english", "Samples", "Input", "Output"};
-inline constexpr StatementLanguage Russian = {"russian", "Примеры", "Входные данные",
-                                              "Выходные данные"};
+inline constexpr StatementLanguage English = {
+    "english", "Samples", "Input", "Output",
+    "The first sample: every edge of its graph, faint, and a cover with the fewest paths, each "
+    "path in a colour of its own."};
+inline constexpr StatementLanguage Russian = {
+    "russian", "Примеры", "Входные данные", "Выходные данные",
+    "Первый пример: все рёбра графа, бледные, и покрытие наименьшим числом путей, каждый путь "
+    "своим цветом."};
+
+// The picture in `file` (a PDF beside the LaTeX) centred, with the language's words under it.
+std::string latexFigure(const std::string& file, const StatementLanguage& language);
+
+// A whole problem_statement/problem.LANGUAGE.tex, ending with the figure; the Kattis tools add
+// the samples.
+std::string kattisLatex(const Statement& statement, const StatementLanguage& language,
+                        const std::string& figure);
 
 // A whole document for pdflatex: the statement, then each sample as a row of a table, its input
-// beside its output, in a fixed-width font with every space kept. Its fonts are outline fonts
-// (cm-super for the Cyrillic) and it records no date, so that the same source gives the same PDF.
+// beside its output, in a fixed-width font with every space kept, then the figure. Its fonts
+// are outline fonts (cm-super for the Cyrillic) and it records no date, so that the same source
+// gives the same PDF.
 std::string pdfLatexDocument(const Statement& statement, const std::vector<Sample>& samples,
-                             const StatementLanguage& language);
+                             const StatementLanguage& language, const std::string& figure);

@@ -1,0 +1,80 @@
+#include "problem/maker/overview_page.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string htmlEscaped(const std::string& text) {
+  std::string result;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        result += "&amp;";
+        break;
+      case '<':
+        result += "&lt;";
+        break;
+      case '>':
+        result += "&gt;";
+        break;
+      case '"':
+        result += "&quot;";
+        break;
+      default:
+        result += c;
+    }
+  }
+  return result;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// The picture as an element of the page: from its <svg> on, without the namespace declarations
+// that HTML needs not, and with its ids made its own, since every picture defines the same.
+std::string inlined(const std::string& svg, const std::string& idPrefix) {
+  std::string element = svg.substr(std::min(svg.find("<svg"), svg.size()));
+  std::size_t tagEnd = element.find('>');
+  for (std::size_t at; (at = element.find(" xmlns", 0)) < tagEnd;) {
+    std::size_t valueEnd = element.find('"', element.find('"', at) + 1);
+    element.erase(at, valueEnd + 1 - at);
+    tagEnd = element.find('>');
+  }
+  replaceAll(element, " id=\"", " id=\"" + idPrefix);
+  replaceAll(element, "url(#", "url(#" + idPrefix);
+  replaceAll(element, "href=\"#", "href=\"#" + idPrefix);
+  return element;
+}
+
+const char Style[] =
+    "body{margin:16px;font-family:sans-serif;background:#f3f3f3;color:#222}"
+    "main{display:grid;grid-template-columns:repeat(auto-fill,minmax(420px,1fr));gap:16px}"
+    ".card{background:#fff;border:1px solid #ccc;border-radius:6px;padding:12px}"
+    ".card h2{margin:0 0 4px;font-size:18px;font-family:monospace}"
+    ".card .file{margin:0;color:#666;font-family:monospace;font-size:12px}"
+    ".card dl{display:grid;grid-template-columns:auto 1fr;gap:2px 12px;margin:8px 0}"
+    ".card dt{color:#666}.card dd{margin:0}"
+    ".card svg{width:100%;height:auto;border-top:1px solid #eee}";
+
+}  // namespace
+
+std::string overviewPage(const std::string& title, const std::vector<OverviewCard>& cards) {
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+      htmlEscaped(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<h1>" +
+      htmlEscaped(title) + "</h1>\n<main>\n";
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const OverviewCard& card = cards[i];
+    page += "<section class=\"card\">\n<h2>" + htmlEscaped(card.name) +
+            "</h2>\n<p class=\"file\">" + htmlEscaped(card.pictureFile) +
+            "</p>\n<dl><dt>n</dt><dd>" + std::to_string(card.picture.vertices) +
+            "</dd><dt>edges</dt><dd>" + std::to_string(card.picture.edges) +
+            "</dd><dt>optimum</dt><dd>" + std::to_string(card.picture.paths) +
+            "</dd><dt>description</dt><dd>" + htmlEscaped(card.description) + "</dd></dl>\n" +
+            inlined(card.picture.svg, "test" + std::to_string(i + 1) + "-") + "\n</section>\n";
+  }
+  return page + "</main>\n</body>\n</html>\n";
+}

@@ -1,0 +1,345 @@
+// Every test's picture in every package, the jury's page of them all and the statements' figure,
+// each opened by what a jury or a setter opens it with: librsvg renders every picture, and
+// headless Chromium the page.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/png_image.h"
+#include "tests/support/run_process.h"
+#include "tests/support/staged_tests.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/zip_reader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char RsvgConvert[] = "/usr/bin/rsvg-convert";
+const char Chromium[] = "/usr/bin/chromium";
+
+std::vector<StagedTest> stagedTests() {
+  return ::stagedTests(PACKAGE_DATA_DIR + std::string("/data"));
+}
+
+ProcessRun package(const TempDir& dir, const std::string& format, RunOptions options = {}) {
+  return runProcess(PACKAGE_PROGRAM, {"problem-package", format, dir.path(format)}, options);
+}
+
+std::set<std::string> svgFilesBelow(const fs::path& root) {
+  std::set<std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+    if (entry.path().extension() == ".svg")
+      files.insert(fs::relative(entry.path(), root).generic_string());
+  return files;
+}
+
+std::string numbered(std::size_t number, std::size_t digits) {
+  std::string text = std::to_string(number);
+  return std::string(digits - std::min(digits, text.size()), '0') + text;
+}
+
+std::string counted(std::size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// What a picture's caption and a card say, read from the test's own files.
+struct TestFacts {
+  int vertices;
+  std::size_t edges;  // the input's lines after the first
+  int optimum;        // the answer's first number
+};
+
+TestFacts factsOf(const StagedTest& test) {
+  std::size_t lines =
+      static_cast<std::size_t>(std::count(test.input.begin(), test.input.end(), '\n'));
+  return {std::stoi(test.input), lines - 1, std::stoi(test.answer)};
+}
+
+std::string htmlEscaped(const std::string& text) {
+  std::string result;
+  for (char c : text)
+    result += c == '&'   ? "&amp;"
+              : c == '<' ? "&lt;"
+              : c == '>' ? "&gt;"
+              : c == '"' ? "&quot;"
+                         : std::string(1, c);
+  return result;
+}
+
+// Where each format puts test i's picture.
+struct Layout {
+  const char* format;
+  std::string (*picture)(std::size_t index, const StagedTest& test);
+};
+const Layout Layouts[] = {
+    {"kattis", [](std::size_t, const StagedTest& test) { return "data/" + test.name + ".svg"; }},
+    {"cms", [](std::size_t i,
+               const StagedTest&) { return "pictures/input" + std::to_string(i) + ".svg"; }},
+    {"ejudge",
+     [](std::size_t i, const StagedTest&) { return "pictures/" + numbered(i + 1, 3) + ".svg"; }},
+    {"polygon",
+     [](std::size_t i, const StagedTest&) { return "pictures/" + numbered(i + 1, 2) + ".svg"; }},
+};
+
+TEST(ProblemPictures, EachTestHasItsPictureUnderItsName) {
+  std::vector<StagedTest> tests = stagedTests();
+  TempDir dir;
+  for (const Layout& layout : Layouts) {
+    SCOPED_TRACE(layout.format);
+    ProcessRun run = package(dir, layout.format);
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    fs::path root = dir.path(layout.format) + "/pathcover";
+    std::set<std::string> expected;
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+      SCOPED_TRACE(tests[i].name);
+      std::string name = layout.picture(i, tests[i]);
+      expected.insert(name);
+      std::string svg = fileBytes((root / name).string());
+      TestFacts facts = factsOf(tests[i]);
+      EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << name;
+      EXPECT_NE(svg.find("<svg"), std::string::npos);
+      EXPECT_NE(svg.find("<title>" + tests[i].name + "</title>"), std::string::npos);
+      EXPECT_NE(
+          svg.find("n = " + std::to_string(facts.vertices) + ", " + counted(facts.edges, "edge")),
+          std::string::npos);
+      EXPECT_NE(svg.find("optimum " + counted(static_cast<std::size_t>(facts.optimum), "path")),
+                std::string::npos);
+    }
+    EXPECT_EQ(svgFilesBelow(root), expected);
+  }
+  // DOMjudge takes the picture beside each test's input in the zip as that test's image.
+  std::map<std::string, ZipFile> zip = readZip(fileBytes(dir.path("kattis/pathcover.zip")));
+  for (const StagedTest& test : tests) {
+    std::string name = "data/" + test.name + ".svg";
+    ASSERT_TRUE(zip.count(name)) << name;
+    EXPECT_EQ(zip[name].data, fileBytes(dir.path("kattis/pathcover/" + name))) << name;
+  }
+}
+
+// librsvg draws every packaged picture; a blank picture shows that a drawing is told from one.
+TEST(ProblemPictures, LibrsvgRendersEveryPicture) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis").exitStatus, 0);
+  std::set<std::string> pictures = svgFilesBelow(dir.path("kattis/pathcover"));
+  ASSERT_EQ(pictures.size(), stagedTests().size());
+  auto rendered = [&](const std::string& svg) {
+    ProcessRun run =
+        runProcess(RsvgConvert, {"rsvg-convert", "-f", "png", "-o", dir.path("picture.png"), svg});
+    EXPECT_EQ(run.exitStatus, 0) << "rsvg-convert (Debian: librsvg2-bin): " << run.standardError;
+    std::string png = dir.read("picture.png");
+    EXPECT_FALSE(png.empty());
+    return decodePng(png);
+  };
+  for (const std::string& picture : pictures) {
+    SCOPED_TRACE(picture);
+    std::optional<PngImage> image = rendered(dir.path("kattis/pathcover/" + picture));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 800u);
+    EXPECT_FALSE(oneColour(*image));
+  }
+  std::optional<PngImage> blank =
+      rendered(dir.write("blank.svg",
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"40\">"
+                         "<rect width=\"80\" height=\"40\" fill=\"#fff\"/></svg>"));
+  ASSERT_TRUE(blank);
+  EXPECT_TRUE(oneColour(*blank));
+}
+
+// The page's cards, each from `<section class="card">` to the next.
+std::vector<std::string> cardsOf(const std::string& page) {
+  std::vector<std::string> cards;
+  const std::string start = "<section class=\"card\">";
+  for (std::size_t at = page.find(start); at != std::string::npos;) {
+    std::size_t next = page.find(start, at + start.size());
+    cards.push_back(page.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  return cards;
+}
+
+TEST(ProblemPictures, TheOverviewPageHasACardPerTest) {
+  std::vector<StagedTest> tests = stagedTests();
+  TempDir dir;
+  for (const Layout& layout : {Layouts[0], Layouts[2]}) {
+    SCOPED_TRACE(layout.format);
+    ProcessRun run = package(dir, layout.format);
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    std::string page = dir.path(layout.format) + "/pathcover-tests.html";
+    EXPECT_NE(run.standardOutput.find("\n" + page + "\n"), std::string::npos) << run.standardOutput;
+    std::vector<std::string> cards = cardsOf(fileBytes(page));
+    ASSERT_EQ(cards.size(), tests.size());
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+      SCOPED_TRACE(tests[i].name);
+      const std::string& card = cards[i];
+      TestFacts facts = factsOf(tests[i]);
+      std::string description = tests[i].description.substr(0, tests[i].description.size() - 1);
+      for (const std::string& part :
+           {"<h2>" + htmlEscaped(tests[i].name) + "</h2>", layout.picture(i, tests[i]),
+            "<dt>n</dt><dd>" + std::to_string(facts.vertices) + "</dd>",
+            "<dt>edges</dt><dd>" + std::to_string(facts.edges) + "</dd>",
+            "<dt>optimum</dt><dd>" + std::to_string(facts.optimum) + "</dd>",
+            "<dd>" + htmlEscaped(description) + "</dd>", "<title>" + tests[i].name + "</title>"})
+        EXPECT_NE(card.find(part), std::string::npos) << part;
+      EXPECT_LT(card.find("<svg"), card.find("</svg>"));
+    }
+  }
+}
+
+// Every occurrence of `what` in the page, and what follows each.
+std::vector<std::string> followers(const std::string& page, const std::string& what,
+                                   std::size_t length) {
+  std::vector<std::string> found;
+  for (std::size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1))
+    found.push_back(page.substr(at + what.size(), length));
+  return found;
+}
+
+TEST(ProblemPictures, TheOverviewPageLoadsNothing) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "cms").exitStatus, 0);
+  std::string page = fileBytes(dir.path("cms/pathcover-tests.html"));
+  ASSERT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
+  for (const char* loads : {"<script", "<link", "<img", "<iframe", "<object", "<embed",
+                            "src=", "://", "@import", "<?xml"})
+    EXPECT_EQ(page.find(loads), std::string::npos) << loads;
+  // References stay inside the page, each to an id defined once.
+  std::set<std::string> ids;
+  for (const std::string& rest : followers(page, " id=\"", 64)) {
+    std::string id = rest.substr(0, rest.find('"'));
+    EXPECT_TRUE(ids.insert(id).second) << "id " << id << " twice";
+  }
+  for (const char* reference : {"url(", "href=\""})
+    for (const std::string& rest : followers(page, reference, 64)) {
+      ASSERT_EQ(rest[0], '#') << reference << rest;
+      std::string id = rest.substr(1, rest.find_first_of(")\"") - 1);
+      EXPECT_TRUE(ids.count(id)) << reference << rest;
+    }
+}
+
+// Headless Chromium logs a page's errors, and only there, as CONSOLE lines on standard error:
+// a page whose script throws shows that they are seen.
+TEST(ProblemPictures, ChromiumShowsTheOverviewPageWithoutAnError) {
+  if (!fs::exists(Chromium))
+    GTEST_SKIP() << Chromium << " is not installed (Debian: chromium), so no browser opens the "
+                 << "overview page here";
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis").exitStatus, 0);
+  struct Case {
+    const char* label;
+    std::string page;
+    bool logsAnError;
+  };
+  const Case cases[] = {
+      {"the overview page", dir.path("kattis/pathcover-tests.html"), false},
+      {"a page whose script throws",
+       dir.write("throws.html", "<!DOCTYPE html><p>text</p><script>throw new Error('x')</script>"),
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<std::string> argv = {"chromium", "--headless"};
+    // Chromium refuses to run as root inside its sandbox.
+    if (geteuid() == 0) argv.push_back("--no-sandbox");
+    for (const std::string& option :
+         {std::string("--disable-gpu"), std::string("--enable-logging=stderr"),
+          "--user-data-dir=" + dir.path("profile"), "--screenshot=" + dir.path("shot.png"),
+          "file://" + c.page})
+      argv.push_back(option);
+    RunOptions options;
+    options.environment = {"PATH=/usr/bin:/bin", "HOME=" + dir.path(), "LC_ALL=C.UTF-8"};
+    fs::remove(dir.path("shot.png"));
+    ProcessRun run = runProcess(Chromium, argv, options);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_EQ(run.standardError.find("CONSOLE") != std::string::npos, c.logsAnError)
+        << run.standardError;
+    if (c.logsAnError) continue;
+    std::optional<PngImage> shot = decodePng(dir.read("shot.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_FALSE(oneColour(*shot));
+  }
+}
+
+// The statements' figure needs rsvg-convert, and a package that lacks it is not written; ejudge's
+// package, which has no statement, needs no tool.
+TEST(ProblemPictures, WithoutRsvgConvertNoStatementIsMade) {
+  TempDir dir;
+  // TeX without librsvg: links to pdflatex and kpsewhich alone on the PATH.
+  fs::create_directories(dir.path("tex"));
+  for (const char* program : {"pdflatex", "kpsewhich"})
+    fs::create_symlink(fs::path("/usr/bin") / program, dir.path("tex/") + program);
+  const std::string missing =
+      "problem-package: the pictures in the PDF statements are converted by rsvg-convert, which "
+      "is not installed (Debian: librsvg2-bin)\n";
+  struct Case {
+    const char* format;
+    std::string path;
+    bool made;
+  };
+  const Case cases[] = {
+      {"kattis", dir.path("tex"), false},
+      {"cms", dir.path("tex"), false},
+      {"polygon", "/nonexistent", false},
+      {"ejudge", "/nonexistent", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    RunOptions options;
+    options.environment = {"PATH=" + c.path};
+    ProcessRun run = package(dir, c.format, options);
+    EXPECT_EQ(run.exitStatus, c.made ? 0 : 1);
+    EXPECT_EQ(run.standardError, c.made ? "" : missing);
+    EXPECT_EQ(dir.exists(std::string(c.format) + "/pathcover"), c.made);
+    EXPECT_EQ(dir.exists(std::string(c.format) + "/pathcover-tests.html"), c.made);
+  }
+}
+
+// The first sample's picture is the statements' figure, as a PDF beside each LaTeX statement.
+TEST(ProblemPictures, TheStatementsCarryTheFirstSamplesPicture) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis").exitStatus, 0);
+  ASSERT_EQ(package(dir, "polygon").exitStatus, 0);
+  RunOptions fixedDate;
+  fixedDate.environment = {"PATH=/usr/bin:/bin", "SOURCE_DATE_EPOCH=0"};
+  ProcessRun converted = runProcess(RsvgConvert,
+                                    {"rsvg-convert", "-f", "pdf", "-o", dir.path("figure.pdf"),
+                                     dir.path("kattis/pathcover/data/sample/01.svg")},
+                                    fixedDate);
+  ASSERT_EQ(converted.exitStatus, 0) << converted.standardError;
+  std::string figure = dir.read("figure.pdf");
+  ASSERT_EQ(figure.rfind("%PDF-", 0), 0u);
+  struct Case {
+    std::string latex;
+    std::string pdf;  // beside it
+    std::string caption;
+  };
+  const Case cases[] = {
+      {"kattis/pathcover/problem_statement/problem.en.tex",
+       "kattis/pathcover/problem_statement/sample-01.pdf", "The first sample: every edge"},
+      {"kattis/pathcover/problem_statement/problem.ru.tex",
+       "kattis/pathcover/problem_statement/sample-01.pdf", "Первый пример: все рёбра"},
+      {"polygon/pathcover/statement-sections/english/notes.tex",
+       "polygon/pathcover/statement-sections/english/sample-01.pdf",
+       "The first sample: every edge"},
+      {"polygon/pathcover/statement-sections/russian/notes.tex",
+       "polygon/pathcover/statement-sections/russian/sample-01.pdf", "Первый пример: все рёбра"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.latex);
+    std::string latex = dir.read(c.latex);
+    EXPECT_NE(latex.find("\\includegraphics[width=0.75\\textwidth]{sample-01.pdf}"),
+              std::string::npos)
+        << latex;
+    EXPECT_NE(latex.find(c.caption), std::string::npos) << latex;
+    EXPECT_EQ(dir.read(c.pdf), figure);
+  }
+}
+
+}  // namespace
