@@ -9,7 +9,7 @@ constexpr int FirstRow = 44;
 // Room for the label over the row of vertices on no path.
 constexpr int OffPathLabelHeight = 20;
 
-// Fills slots row by row; a row that a long path goes on in runs right to left.
+// Fills slots row by row; a long path goes on in the next row the other way, as a snake does.
 class Slots {
  public:
   // Leaves a free slot after the numbers of the row, or starts the next row when `length`
@@ -24,8 +24,9 @@ class Slots {
   }
   Point take(bool continuing) {
     if (used_ == SlotsPerRow) {
+      bool wasBackwards = backwards_;
       nextRow();
-      if (continuing) backwards_ = true;
+      backwards_ = continuing && !wasBackwards;
     }
     int slot = backwards_ ? SlotsPerRow - 1 - used_ : used_;
     ++used_;

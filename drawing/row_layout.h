@@ -1,7 +1,7 @@
 // Where a picture puts what it draws: the paths as rows of slots read left to right, a short
 // path after the one before it in the same row when it fits, a long one going on in the next
-// row from the right (so that its edge into the next row stays short); then the vertices on
-// no path, in a row of their own.
+// row the other way (so that its edge into the next row stays short); then the vertices on no
+// path, in a row of their own.
 #pragma once
 
 #include <cstddef>
