@@ -32,7 +32,7 @@ std::string joined(const Parts&... parts) {
   return text;
 }
 
-// Integer coordinates keep the file small and its bytes the same everywhere.
+// Integer coordinates keep the file small.
 std::string coordinates(double x, double y) {
   return joined(number(static_cast<int>(std::lround(x))), " ",
                 number(static_cast<int>(std::lround(y))));
