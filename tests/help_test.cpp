@@ -9,8 +9,8 @@
 
 namespace {
 
-const char* const Programs[] = {"check-kattis",  "check-cms", "check-ejudge",
-                                "check-polygon", "solve",     "validate"};
+const char* const Programs[] = {"check-kattis", "check-cms", "check-ejudge", "check-polygon",
+                                "solve",        "validate",  "draw"};
 
 std::string programPath(const std::string& name) {
   return std::string(PROGRAMS_DIR) + "/" + name;

@@ -1,0 +1,183 @@
+// draw: a picture of a test, or of a contestant's output on it, as SVG. Call:
+// draw INPUT [OUTPUT [ANSWER]] [--cover] [-o FILE]. With INPUT alone it draws the graph, and
+// with --cover an optimal cover; with OUTPUT, the contestant's paths and the first fault the
+// checker finds, which the checker's own code finds: the check runs as in a judge, and its
+// verdict arrives here, through this program's delivery, with what it read. Without ANSWER the
+// solver's optimum stands for the jury's count. The input and the answer are read with the
+// tools' rules first, and their faults get the tools' messages.
+#include <unistd.h>
+
+#include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "check/path_cover.h"
+#include "drawing/picture.h"
+#include "framework/arguments.h"
+#include "framework/delivery.h"
+#include "framework/start_up.h"
+#include "judges/message.h"
+#include "platform/platform.h"
+#include "solver/min_path_cover.h"
+#include "tools/graph_file_reader.h"
+#include "tools/output_paths.h"
+#include "tools/strict_answer.h"
+#include "tools/strict_input.h"
+#include "tools/tool_message.h"
+
+// Beyond 0, 1 and 2.
+constexpr int CrashExitStatus = 3;
+
+const char Help[] =
+    " INPUT [OUTPUT [ANSWER]] [--cover] [-o FILE]\n"
+    "Draws a path cover test as an SVG picture: the graph, its vertices numbered; with --cover,\n"
+    "an optimal cover as paths. With OUTPUT, a contestant's output on the test: each path in a\n"
+    "colour of its own, the graph's other edges faint, and the first fault the checker finds\n"
+    "marked in red and named under the picture. ANSWER is the jury's answer; without it the\n"
+    "optimum is the jury's count. The picture goes to standard output, or with -o to FILE.\n"
+    "Exit status: 0 drawn; 1 a fault of the input or the answer (FILE:LINE:COLUMN: what), or a\n"
+    "picture that cannot be written; 2 a wrong command line.\n";
+
+namespace {
+
+// What the delivery draws from, set before the check runs.
+Digraph graph;
+std::string title;
+const char* outputName = nullptr;
+std::string pictureFile;  // empty for standard output
+
+std::string graphSummary() {
+  int edges = 0;
+  for (int v = 0; v < graph.size; ++v) edges += std::popcount(graph.out[v]);
+  return "n = " + std::to_string(graph.size) + ", " + std::to_string(edges) +
+         (edges == 1 ? " edge" : " edges");
+}
+
+std::string pathsCount(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " path" : " paths");
+}
+
+[[noreturn]] void writePicture(const Picture& picture) {
+  std::string svg = svgPicture(graph, picture);
+  if (pictureFile.empty()) {
+    if (!platform::writeStandardOutput(svg.data(), svg.size()))
+      endWithFault("<standard output>", "", "cannot write");
+  } else {
+    std::ofstream file(pictureFile, std::ios::binary);
+    file.write(svg.data(), static_cast<std::streamsize>(svg.size()));
+    file.close();
+    if (!file) endWithFault(pictureFile.c_str(), "", "cannot write");
+  }
+  platform::endProcess(0);
+}
+
+bool isSyntaxFault(std::uint8_t kind) {
+  return kind == TokenTooLong || kind == UnexpectedEnd || kind == NotAnInteger ||
+         kind == NumberOutOfRange || kind == MissingFile || kind == OpenFailed ||
+         kind == ReadFailed || kind == ReadPastEnd;
+}
+
+PictureFault pictureFault(const Fault& fault) {
+  switch (fault.kind) {
+    case MissingEdge:
+      return PictureFault::MissingEdge;
+    case RepeatedVertex:
+      return PictureFault::RepeatedVertex;
+    case UncoveredVertex:
+      return PictureFault::UncoveredVertices;
+    case NotOptimal:
+    case JuryBeaten:
+      return PictureFault::PathCount;
+    case ExtraOutput:
+      return PictureFault::ExtraOutput;
+    default:
+      return fault.file == RoleOutput && isSyntaxFault(fault.kind) ? PictureFault::Malformed
+                                                                   : PictureFault::None;
+  }
+}
+
+// The solver's optimum as an answer file of the count alone, for the check to read.
+std::string optimumAnswer() {
+  std::string name = (std::filesystem::temp_directory_path() / "draw-answer-XXXXXX").string();
+  int descriptor = mkstemp(name.data());
+  std::string count = std::to_string(minimumPathCover(graph).size()) + "\n";
+  if (descriptor < 0 ||
+      write(descriptor, count.data(), count.size()) != static_cast<ssize_t>(count.size()))
+    endWithFault(name.c_str(), "", "cannot write the optimum for the check");
+  close(descriptor);
+  return name;
+}
+
+}  // namespace
+
+// The check's verdict, drawn: the paths it read, its fault in red, its English message under.
+void deliverVerdict(const VerdictReport& report) {
+  const Fault& fault = report.fault;
+  PictureFault kind = pictureFault(fault);
+  bool beforeToken = kind == PictureFault::Malformed && fault.kind != UnexpectedEnd;
+  OutputPaths read = outputPathsBefore(
+      outputName, beforeToken ? outputStream.tokenPlace() : outputStream.readingPlace());
+
+  Picture picture;
+  picture.title = title;
+  for (const std::vector<std::int32_t>& numbers : read.paths) {
+    std::vector<int>& path = picture.paths.emplace_back();
+    for (std::int32_t number : numbers) path.push_back(number - 1);
+  }
+  picture.fault = kind;
+  if (kind == PictureFault::Malformed && (read.pathEnded || picture.paths.empty()))
+    picture.paths.emplace_back();
+  if (!picture.paths.empty()) {
+    picture.path = picture.paths.size() - 1;
+    picture.place = picture.paths.back().empty() ? 0 : picture.paths.back().size() - 1;
+  }
+  MessageLine message = englishMessage(report, MessageCharacters::Utf8);
+  std::string line(message.bytes, message.size - 1);
+  if (report.code == VerdictOk) line += ": " + pathsCount(picture.paths.size());
+  picture.caption = {line, graphSummary()};
+  writePicture(picture);
+}
+
+int main(int argc, char** argv) {
+  platform::startUp(argc, argv, CrashExitStatus);
+  ParsedArguments arguments = parseArguments({{"--cover", false}, {"-o", true}}, Help);
+  std::vector<std::string>& files = arguments.operands;
+  bool cover = arguments.has("--cover");
+  bool wrong = arguments.wrong || files.empty() || files.size() > 3 || (cover && files.size() > 1);
+  for (const std::string& file : files) wrong = wrong || file == "-";
+  if (wrong)
+    endWithUsage(
+        " INPUT [OUTPUT [ANSWER]] [--cover] [-o FILE], with --cover for INPUT alone; the files "
+        "are named, not read from standard input");
+  pictureFile = arguments.value("-o");
+
+  GraphFileReader input(files[0].c_str());
+  graph = readStrictInput(input);
+  if (files.size() == 3) {
+    GraphFileReader answer(files[2].c_str());
+    checkStrictAnswer(answer, graph, input);
+  }
+  if (files.size() == 1) {
+    Picture picture;
+    picture.title = files[0];
+    picture.caption = {graphSummary()};
+    if (cover) {
+      picture.paths = minimumPathCover(graph);
+      picture.caption[0] += ", optimum: " + pathsCount(picture.paths.size());
+    }
+    writePicture(picture);
+  }
+
+  title = files[1];
+  outputName = files[1].c_str();
+  std::string answerName = files.size() == 3 ? files[2] : optimumAnswer();
+  setMessageLanguage(Language::English);
+  inputStream.open(files[0].c_str(), RoleInput);
+  outputStream.open(outputName, RoleOutput);
+  answerStream.open(answerName.c_str(), RoleAnswer);
+  if (files.size() == 2) std::remove(answerName.c_str());
+  readGraph();
+  checkPaths();
+}
