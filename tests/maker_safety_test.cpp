@@ -165,6 +165,22 @@ TEST(MakerSafety, NamesAreShownAsGlyphs) {
   EXPECT_EQ(rawControls(refused.standardError), 0) << refused.standardError;
 }
 
+// pdflatex and rsvg-convert run with argument vectors: a temporary folder named like shell
+// code is a folder to them, and nothing of its name runs.
+TEST(MakerSafety, NoShellReadsTheTemporaryFolder) {
+  TempDir dir;
+  std::string temporary = dir.path("tmp $(touch ran) `touch ran` 'quoted' \"x\";touch ran");
+  fs::create_directories(temporary);
+  RunOptions options;
+  options.workingDirectory = dir.path();
+  options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8", "TMPDIR=" + temporary};
+  ProcessRun run = runProcess(PACKAGE_PROGRAM, {"problem-package", "cms", "out"}, options);
+  EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_TRUE(dir.exists("out/pathcover/statement/russian.pdf"));
+  EXPECT_FALSE(dir.exists("ran"));
+  EXPECT_TRUE(fs::is_empty(temporary));
+}
+
 TEST(MakerSafety, InstalledItPackagesOnlyTheInstalledPrograms) {
   MakerCopy maker(true);
   const TempDir& dir = maker.dir;

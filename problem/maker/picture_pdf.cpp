@@ -39,7 +39,7 @@ std::string pdfOfPicture(const std::string& svg) {
   writeNewFile(source, svg);
   // cairo dates the PDF from SOURCE_DATE_EPOCH when it is set.
   if (!runQuietly(converter(), {"rsvg-convert", "-f", "pdf", "-o", pdf.string(), source.string()},
-                  {"SOURCE_DATE_EPOCH=0"}))
+                  {"SOURCE_DATE_EPOCH=0"}, ""))
     fail("rsvg-convert could not convert a picture to PDF");
   std::optional<std::string> bytes = readWholeFile(pdf);
   if (!bytes) fail("cannot read " + shown(pdf));

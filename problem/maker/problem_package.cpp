@@ -22,6 +22,7 @@
 #include "problem/maker/new_files.h"
 #include "problem/maker/overview_page.h"
 #include "problem/maker/picture_pdf.h"
+#include "problem/maker/run_program.h"
 #include "problem/maker/statement.h"
 #include "problem/maker/test_pictures.h"
 #include "problem/maker/whole_files.h"
@@ -175,13 +176,19 @@ void writeTestList(const fs::path& root, const std::vector<std::string>& names,
 }
 
 // pdflatex with the cm-super fonts: without them TeX draws the Cyrillic as bitmaps.
-void requirePdfLatex() {
-  if (std::system("command -v pdflatex >/dev/null 2>&1 && "
-                  "kpsewhich cm-super-t2a.enc >/dev/null 2>&1") != 0)
+fs::path pdfLatex() {
+  std::optional<fs::path> pdflatex = programOnPath("pdflatex");
+  std::optional<fs::path> kpsewhich = programOnPath("kpsewhich");
+  if (!pdflatex || !kpsewhich || !runQuietly(*kpsewhich, {"kpsewhich", "cm-super-t2a.enc"}, {}, ""))
     fail(
         "the PDF statements are made by pdflatex with the cm-super fonts, which are not "
         "installed (Debian: texlive-latex-base texlive-latex-recommended "
         "texlive-lang-cyrillic cm-super)");
+  return *pdflatex;
+}
+
+void requirePdfLatex() {
+  pdfLatex();
 }
 
 const StatementLanguage& wordsOf(const std::string& language) {
@@ -193,7 +200,9 @@ void writeStatementPdf(const Sources& sources, const char* language, const std::
                        const fs::path& pdf) {
   std::vector<Sample> samples;
   for (const ProblemTest& test : sources.samples) samples.push_back({test.input, test.answer});
-  std::string work = (fs::temp_directory_path() / "pathcover-statement-XXXXXX").string();
+  // Absolute, since pdflatex starts in it and TEXMFVAR must still lead there.
+  std::string work =
+      (fs::absolute(fs::temp_directory_path()) / "pathcover-statement-XXXXXX").string();
   if (mkdtemp(work.data()) == nullptr) fail("cannot create a folder for pdflatex");
   removeOnFailure(work);
   writeNewFile(fs::path(work) / sources.figureName(), figure);
@@ -201,11 +210,13 @@ void writeStatementPdf(const Sources& sources, const char* language, const std::
                pdfLatexDocument(sources.statement(language), samples, wordsOf(language),
                                 sources.figureName()));
   // TeX makes the Cyrillic fonts' metrics on first use: into the folder, not the user's home.
-  std::string command = "cd " + shellWord(work) +
-                        " && TEXMFVAR=" + shellWord(fs::path(work) / "texmf-var") +
-                        " SOURCE_DATE_EPOCH=0 FORCE_SOURCE_DATE=1 pdflatex -interaction=batchmode "
-                        "-halt-on-error -no-shell-escape statement.tex >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) fail("pdflatex could not make " + shown(pdf));
+  if (!runQuietly(pdfLatex(),
+                  {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-no-shell-escape",
+                   "statement.tex"},
+                  {"TEXMFVAR=" + (fs::path(work) / "texmf-var").string(), "SOURCE_DATE_EPOCH=0",
+                   "FORCE_SOURCE_DATE=1"},
+                  work))
+    fail("pdflatex could not make " + shown(pdf));
   writeNewFile(pdf, readFile(fs::path(work) / "statement.pdf"));
   fs::remove_all(work);
   keepAfterFailure(work);

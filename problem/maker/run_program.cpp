@@ -30,7 +30,7 @@ std::optional<fs::path> programOnPath(const std::string& name) {
 }
 
 bool runQuietly(const fs::path& program, const std::vector<std::string>& argv,
-                const std::vector<std::string>& settings) {
+                const std::vector<std::string>& settings, const fs::path& folder) {
   std::vector<std::string> environment = settings;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     std::string entry = *variable;
@@ -50,6 +50,7 @@ bool runQuietly(const fs::path& program, const std::vector<std::string>& argv,
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   pid_t child = 0;
   int error = posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);

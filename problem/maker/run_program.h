@@ -10,8 +10,8 @@
 // The first executable of that name in a folder of PATH.
 std::optional<std::filesystem::path> programOnPath(const std::string& name);
 
-// Runs the program (argv[0] first in `argv`) in the maker's environment with `settings`
-// ("NAME=VALUE") added or in place of the same names, with standard input and both outputs on
-// /dev/null: true when it exits with status 0.
+// Runs the program (argv[0] first in `argv`) in `folder` (empty: here), in the maker's
+// environment with `settings` ("NAME=VALUE") added or in place of the same names, with standard
+// input and both outputs on /dev/null: true when it exits with status 0.
 bool runQuietly(const std::filesystem::path& program, const std::vector<std::string>& argv,
-                const std::vector<std::string>& settings);
+                const std::vector<std::string>& settings, const std::filesystem::path& folder);

@@ -114,7 +114,7 @@ std::string latexParagraphs(const StatementSection& section) {
 }
 
 std::string latexFigure(const std::string& file, const StatementLanguage& language) {
-  return "\\begin{center}\n\\includegraphics[width=0.75\\textwidth]{" + file + "}\n\n{\\small " +
+  return "\\begin{center}\n\\includegraphics[width=\\textwidth]{" + file + "}\n\n{\\small " +
          latexText(language.figure) + "}\n\\end{center}\n";
 }
 

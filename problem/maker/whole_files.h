@@ -1,4 +1,4 @@
-// Whole files, and file names on the command lines that make-tests and problem-package run
+// Whole files, and file names on the command lines that make-tests and the search for tests run
 // through the shell.
 #pragma once
 
