@@ -334,7 +334,8 @@ TEST(ProblemPictures, TheStatementsCarryTheFirstSamplesPicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.latex);
     std::string latex = dir.read(c.latex);
-    EXPECT_NE(latex.find("\\includegraphics[width=\\textwidth]{sample-01.pdf}"), std::string::npos)
+    EXPECT_NE(latex.find("\\includegraphics[width=1.0\\textwidth]{sample-01.pdf}"),
+              std::string::npos)
         << latex;
     EXPECT_NE(latex.find(c.caption), std::string::npos) << latex;
     EXPECT_EQ(dir.read(c.pdf), figure);

@@ -66,7 +66,7 @@ TEST(Statement, KattisLatex) {
       "Print 100\\% of a\\_b \\{x\\} \\#1 \\textasciitilde{} \\textasciicircum{} "
       "\\textbackslash{} --- done.\n"
       "\n"
-      "\\begin{center}\n\\includegraphics[width=\\textwidth]{sample-01.pdf}\n\n"
+      "\\begin{center}\n\\includegraphics[width=1.0\\textwidth]{sample-01.pdf}\n\n"
       "{\\small The first sample: every edge of its graph, faint, and a cover with the fewest "
       "paths, each path in a colour of its own.}\n\\end{center}\n");
 }
@@ -92,7 +92,7 @@ TEST(Statement, PdfLatexDocumentWithSamples) {
             // The last line with or without its line end; a byte LaTeX reads as a command.
             "\\ttfamily 1 &\n\\ttfamily 1\\newline 1\\% \\\\\n\\hline\n"
             "\\end{tabular}\n\n"
-            "\\begin{center}\n\\includegraphics[width=\\textwidth]{sample-01.pdf}\n\n"
+            "\\begin{center}\n\\includegraphics[width=1.0\\textwidth]{sample-01.pdf}\n\n"
             "{\\small Первый пример: все рёбра графа, бледные, и покрытие наименьшим числом путей, "
             "каждый путь своим цветом.}\n\\end{center}\n"
             "\\end{document}\n");

@@ -113,8 +113,9 @@ std::string latexParagraphs(const StatementSection& section) {
   return result;
 }
 
+// The width as a factor of \textwidth: problemtools' HTML sizes a picture only from such a width.
 std::string latexFigure(const std::string& file, const StatementLanguage& language) {
-  return "\\begin{center}\n\\includegraphics[width=\\textwidth]{" + file + "}\n\n{\\small " +
+  return "\\begin{center}\n\\includegraphics[width=1.0\\textwidth]{" + file + "}\n\n{\\small " +
          latexText(language.figure) + "}\n\\end{center}\n";
 }
 
