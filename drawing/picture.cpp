@@ -17,8 +17,11 @@ constexpr int PaletteSize = sizeof Palette / sizeof Palette[0];
 constexpr const char* FaultRed = "#d00000";
 constexpr const char* Faint = "#8c8c8c";
 constexpr int CaptionStep = 16;
-// Characters of a caption line, so that it stays inside the picture at its font size.
+// Characters of a caption line, so that it stays inside the picture at its font size, and what
+// one takes at most, about, in a sans-serif font of that size.
 constexpr std::size_t CaptionWidth = 110;
+constexpr int CaptionCharacterWidth = 7;
+constexpr int CaptionLeft = 20;
 
 std::string number(int value) {
   return std::to_string(value);
@@ -55,10 +58,10 @@ std::string straight(Point a, Point b) {
 }
 
 // A faint edge bows to its left, so that the two edges between a pair of vertices part.
-std::string curved(Point a, Point b, int bottom) {
+std::string curved(Point a, Point b, int right, int bottom) {
   double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
   double bow = std::min(0.22 * length, 90.0);
-  double cx = (a.x + b.x) / 2.0 + dy / length * bow;
+  double cx = std::clamp((a.x + b.x) / 2.0 + dy / length * bow, 4.0, right - 4.0);
   double cy = std::clamp((a.y + b.y) / 2.0 - dx / length * bow, 4.0, bottom - 4.0);
   double ax = a.x, ay = a.y, bx = b.x, by = b.y;
   towards(ax, ay, cx, cy, VertexRadius);
@@ -105,6 +108,18 @@ std::vector<std::string> wrapped(const std::vector<std::string>& lines) {
   return result;
 }
 
+// As wide as what is laid out and the caption need, at most the widest picture: a small graph
+// stays legible when a statement scales its picture to the page.
+int widthFor(const RowLayout& layout, const std::vector<std::string>& caption) {
+  int width = layout.right;
+  for (const std::string& line : caption) {
+    int characters = 0;
+    for (char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    width = std::max(width, 2 * CaptionLeft + CaptionCharacterWidth * characters);
+  }
+  return std::min(width, PictureWidth);
+}
+
 class PictureWriter {
  public:
   PictureWriter(const Digraph& graph, const Picture& picture)
@@ -114,14 +129,15 @@ class PictureWriter {
             layOut(graph, picture.paths,
                    picture.fault == PictureFault::Malformed ? picture.path : picture.paths.size())),
         caption_(wrapped(picture.caption)),
+        width_(widthFor(layout_, caption_)),
         height_(layout_.bottom + static_cast<int>(caption_.size()) * CaptionStep + 8) {}
 
   std::string write() {
     svg_.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
                       {"version", "1.1"},
-                      {"width", number(PictureWidth)},
+                      {"width", number(width_)},
                       {"height", number(height_)},
-                      {"viewBox", joined("0 0 ", number(PictureWidth), " ", number(height_))},
+                      {"viewBox", joined("0 0 ", number(width_), " ", number(height_))},
                       {"font-family", "sans-serif"},
                       {"font-size", "12"}});
     svg_.leaf("title", {}, picture_.title);
@@ -134,8 +150,7 @@ class PictureWriter {
     arrowMarker(svg_, FaultRed, 10);
     for (const char* colour : Palette) arrowMarker(svg_, colour, 10);
     svg_.close();
-    svg_.leaf("rect",
-              {{"width", number(PictureWidth)}, {"height", number(height_)}, {"fill", "#fff"}});
+    svg_.leaf("rect", {{"width", number(width_)}, {"height", number(height_)}, {"fill", "#fff"}});
     faintEdges();
     for (std::size_t p = 0; p < picture_.paths.size(); ++p) path(p);
     vertices();
@@ -172,9 +187,8 @@ class PictureWriter {
     for (int from = 0; from < graph_.size; ++from)
       for (int to = 0; to < graph_.size; ++to)
         if (hasEdge(from, to) && (drawn[from] >> to & 1u) == 0)
-          svg_.leaf(
-              "path",
-              {{"d", curved(layout_.vertexPlace[from], layout_.vertexPlace[to], layout_.bottom)}});
+          svg_.leaf("path", {{"d", curved(layout_.vertexPlace[from], layout_.vertexPlace[to],
+                                          width_, layout_.bottom)}});
     svg_.close();
   }
 
@@ -322,10 +336,12 @@ class PictureWriter {
                                 picture_.fault == PictureFault::ExtraOutput);
       std::string y = number(layout_.bottom + static_cast<int>(i) * CaptionStep);
       if (isFault)
-        svg_.leaf("text", {{"id", "fault"}, {"x", "20"}, {"y", y}, {"fill", FaultRed}},
+        svg_.leaf("text",
+                  {{"id", "fault"}, {"x", number(CaptionLeft)}, {"y", y}, {"fill", FaultRed}},
                   caption_[i]);
       else
-        svg_.leaf("text", {{"x", "20"}, {"y", y}, {"fill", red ? FaultRed : "#222"}}, caption_[i]);
+        svg_.leaf("text", {{"x", number(CaptionLeft)}, {"y", y}, {"fill", red ? FaultRed : "#222"}},
+                  caption_[i]);
     }
   }
 
@@ -333,6 +349,7 @@ class PictureWriter {
   const Picture& picture_;
   RowLayout layout_;
   std::vector<std::string> caption_;
+  int width_;
   int height_;
   SvgWriter svg_;
 };

@@ -41,6 +41,6 @@ struct Picture {
   std::size_t place = 0;
 };
 
-// The picture as SVG 1.1, at 800 px wide and as high as it needs: the same bytes for the same
-// graph and picture. Any text is escaped, and bytes that are no UTF-8 show as U+FFFD.
+// The picture as SVG 1.1, as wide as it needs up to 800 px, and as high: the same bytes for the
+// same graph and picture. Any text is escaped, and bytes that are no UTF-8 show as U+FFFD.
 std::string svgPicture(const Digraph& graph, const Picture& picture);

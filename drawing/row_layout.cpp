@@ -83,5 +83,11 @@ RowLayout layOut(const Digraph& graph, const Paths& paths, std::size_t extraAfte
   int lastRowY =
       layout.offPath.empty() ? FirstRow + (row - 1) * RowStep : top + (rows - 1) * RowStep;
   layout.bottom = std::max(lastRowY + VertexRadius, 0) + 24;
+  int rightmost = Margin;
+  for (const std::vector<Point>& places : layout.onPaths)
+    for (Point place : places) rightmost = std::max(rightmost, place.x);
+  if (extraAfter < paths.size()) rightmost = std::max(rightmost, layout.extra.x);
+  for (int v : layout.offPath) rightmost = std::max(rightmost, layout.vertexPlace[v].x);
+  layout.right = rightmost + Margin;
   return layout;
 }

@@ -31,8 +31,9 @@ struct RowLayout {
   std::vector<int> offPath;
   // Where the label of the row of vertices on no path goes, when there is one.
   Point offPathLabel;
-  // Below everything laid out.
+  // Below everything laid out, and right of it with a margin as wide as the left one.
   int bottom = 0;
+  int right = 0;
 };
 
 // `extraAfter` is a path's index, or paths.size() for no extra slot.

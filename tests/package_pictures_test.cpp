@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -142,7 +143,12 @@ TEST(ProblemPictures, LibrsvgRendersEveryPicture) {
     SCOPED_TRACE(picture);
     std::optional<PngImage> image = rendered(dir.path("kattis/pathcover/" + picture));
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, 800u);
+    // As wide as the picture says, and no wider than its widest.
+    std::smatch width;
+    std::string svg = fileBytes(dir.path("kattis/pathcover/" + picture));
+    ASSERT_TRUE(std::regex_search(svg, width, std::regex("<svg[^>]* width=\"([0-9]+)\"")));
+    EXPECT_EQ(image->width, std::stoul(width[1]));
+    EXPECT_LE(image->width, 800u);
     EXPECT_FALSE(oneColour(*image));
   }
   std::optional<PngImage> blank =
