@@ -222,7 +222,7 @@ TEST(Draw, TheGraphAloneOrWithAnOptimalCover) {
   expectEveryVertexOnce(*covered, 5);
   EXPECT_TRUE(pathGroups(*plain).empty());
   EXPECT_EQ(pathGroups(*covered).size(), 2u);
-  EXPECT_EQ(captionLines(*covered), std::vector<std::string>{"n = 5, 3 edges, optimum: 2 paths"});
+  EXPECT_EQ(captionLines(*covered), std::vector<std::string>{"n = 5, 3 edges, optimum 2 paths"});
   EXPECT_EQ(plain->byId("fault"), nullptr);
 }
 

@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     picture.caption = {graphSummary()};
     if (cover) {
       picture.paths = minimumPathCover(graph);
-      picture.caption[0] += ", optimum: " + pathsCount(picture.paths.size());
+      picture.caption[0] += ", optimum " + pathsCount(picture.paths.size());
     }
     writePicture(picture);
   }
