@@ -4,7 +4,6 @@
 // short list of elements and attributes that any SVG sanitizer keeps.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,13 +80,19 @@ std::optional<XmlElement> wellFormedPicture(const std::string& svg) {
   return root;
 }
 
-// The ids of the path groups, "path1", "path2", ... in order.
+// An id such as "path12": the prefix, then digits alone.
+bool isNumbered(const XmlElement& element, const std::string& prefix) {
+  auto id = element.attributes.find("id");
+  if (id == element.attributes.end() || id->second.rfind(prefix, 0) != 0) return false;
+  std::string digits = id->second.substr(prefix.size());
+  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The path groups, "path1", "path2", ... in order.
 std::vector<const XmlElement*> pathGroups(const XmlElement& root) {
   std::vector<const XmlElement*> groups;
   for (const XmlElement* element : root.all())
-    if (element->attributes.count("id") &&
-        std::regex_match(element->attributes.at("id"), std::regex("path[0-9]+")))
-      groups.push_back(element);
+    if (isNumbered(*element, "path")) groups.push_back(element);
   return groups;
 }
 
@@ -117,10 +122,7 @@ void expectEveryVertexOnce(const XmlElement& root, int n) {
     EXPECT_EQ(vertex->name, "circle") << "vertex " << v;
   }
   int circles = 0;
-  for (const XmlElement* element : root.all())
-    if (element->attributes.count("id") &&
-        std::regex_match(element->attributes.at("id"), std::regex("v[0-9]+")))
-      ++circles;
+  for (const XmlElement* element : root.all()) circles += isNumbered(*element, "v");
   EXPECT_EQ(circles, n);
 }
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,10 +143,10 @@ TEST(ProblemPictures, LibrsvgRendersEveryPicture) {
     std::optional<PngImage> image = rendered(dir.path("kattis/pathcover/" + picture));
     ASSERT_TRUE(image);
     // As wide as the picture says, and no wider than its widest.
-    std::smatch width;
     std::string svg = fileBytes(dir.path("kattis/pathcover/" + picture));
-    ASSERT_TRUE(std::regex_search(svg, width, std::regex("<svg[^>]* width=\"([0-9]+)\"")));
-    EXPECT_EQ(image->width, std::stoul(width[1]));
+    std::size_t width = svg.find(" width=\"", svg.find("<svg"));
+    ASSERT_NE(width, std::string::npos);
+    EXPECT_EQ(image->width, std::stoul(svg.substr(width + 8)));
     EXPECT_LE(image->width, 800u);
     EXPECT_FALSE(oneColour(*image));
   }
