@@ -1,13 +1,15 @@
 // search-tests: finds graphs on which the wrong kinds fall short of the optimum, for the tests.
-// Call: search-tests RECORD PROGRAM... with each PROGRAM a wrong submission built as it is
-// judged. Candidates come from the searched families, on fixed seeds; the solver gives each
-// one's optimum, every kind is tried on it, and a kind that falls short is tried again on
-// relabelled copies and, built again with other seeds, on further ones, so that a kept graph
-// fails it whatever its random choices. A few graphs for
-// each kind are kept, those that reject the most kinds first, and written to RECORD, from which
-// make-tests rebuilds them. The same programs give the same record on every machine.
+// Call: search-tests RECORD PROGRAM... [--climb PROGRAM...]... with each PROGRAM a wrong
+// submission built as it is judged, and each --climb list the builds of some kinds with their
+// budget cut, the deepest cut first. Candidates come from the searched families, on fixed
+// seeds; the solver gives each one's optimum, every kind is tried on it, and a kind that falls
+// short is tried again on relabelled copies and, built again with other seeds, on further ones,
+// so that a kept graph fails it whatever its random choices. A few graphs for each kind are
+// kept, those that reject the most kinds first. For a kind that no candidate rejects robustly,
+// a hill climb over edge sets (problem/maker/edge_climb.h) goes on from the candidates it came
+// closest to failing on, and keeps what stands the same rule. Both are written to RECORD, from
+// which make-tests rebuilds them. The same programs give the same record on every machine.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/help_and_version.h"
@@ -26,7 +27,6 @@
 #include "problem/maker/parallel_runs.h"
 #include "problem/maker/wrong_kinds.h"
 #include "solver/min_path_cover.h"
-#include "solver/random_graphs.h"
 #include "solver/searched_families.h"
 
 namespace fs = std::filesystem;
@@ -352,9 +352,7 @@ int main(int argc, char** argv) {
         "# A line that starts with climbed is a graph the search's hill climb over edge sets\n"
         "# found for a kind no family graph rejects robustly, from the candidate its label\n"
         "# names, with the climb seed " +
-        hexadecimal(ClimbSeed) +
-        ": recorded whole, with the kinds that fall\n"
-        "# short on it.\n";
+        hexadecimal(ClimbSeed) + "; recorded whole, with the kinds that fall short on it.\n";
     for (std::size_t i = 0; i < climbs.size(); ++i) {
       if (!climbKept[i]) continue;
       record += "climbed " + nameOf(*starts[i].from) + " " + std::to_string(climbs[i].graph.n);
