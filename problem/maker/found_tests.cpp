@@ -8,8 +8,8 @@
 
 namespace {
 
-// "climbed LABEL N KIND... : FROM-TO FROM-TO ...": a graph a hill climb over edge sets found,
-// recorded whole, since no family and seed make it again.
+// "climbed LABEL N KIND... : FROM-TO FROM-TO ...": a graph the search's hill climb over edge
+// sets found from the candidate LABEL, recorded whole, since no family and seed make it again.
 std::optional<ProblemTest> climbedTest(std::istringstream& words) {
   std::string climbed, label, kinds;
   int n = 0;
@@ -28,8 +28,8 @@ std::optional<ProblemTest> climbedTest(std::istringstream& words) {
   }
   if (graph.edges.empty()) return std::nullopt;
   return ProblemTest{"climbed-" + label, inputText(graph),
-                     "Found by a hill climb over edge sets (" + std::to_string(n) +
-                         " vertices), recorded as found; rejects " + kinds};
+                     "Found by the search's hill climb over edge sets from " + label + " (" +
+                         std::to_string(n) + " vertices), recorded whole; rejects " + kinds};
 }
 
 }  // namespace

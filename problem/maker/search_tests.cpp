@@ -1,29 +1,32 @@
 // search-tests: finds graphs on which the wrong kinds fall short of the optimum, for the tests.
-// Call: search-tests RECORD PROGRAM... with each PROGRAM a wrong submission built as it is
-// judged. Candidates come from the searched families, on fixed seeds; the solver gives each
-// one's optimum, every kind is tried on it, and a kind that falls short is tried again on
-// relabelled copies and, built again with other seeds, on further ones, so that a kept graph
-// fails it whatever its random choices. A few graphs for
-// each kind are kept, those that reject the most kinds first, and written to RECORD, from which
-// make-tests rebuilds them. The same programs give the same record on every machine.
+// Call: search-tests RECORD PROGRAM... [--climb PROGRAM...]... with each PROGRAM a wrong
+// submission built as it is judged, and each --climb list the builds of some kinds with their
+// budget cut, the deepest cut first. Candidates come from the searched families, on fixed
+// seeds; the solver gives each one's optimum, every kind is tried on it, and a kind that falls
+// short is tried again on relabelled copies and, built again with other seeds, on further ones,
+// so that a kept graph fails it whatever its random choices. A few graphs for each kind are
+// kept, those that reject the most kinds first. For a kind that no candidate rejects robustly,
+// a hill climb over edge sets (problem/maker/edge_climb.h) goes on from the candidates it came
+// closest to failing on, and keeps what stands the same rule. Both are written to RECORD, from
+// which make-tests rebuilds them. The same programs give the same record on every machine.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/help_and_version.h"
 #include "framework/started_name.h"
 #include "platform/platform.h"
+#include "problem/maker/edge_climb.h"
 #include "problem/maker/maker_message.h"
+#include "problem/maker/parallel_runs.h"
 #include "problem/maker/wrong_kinds.h"
 #include "solver/min_path_cover.h"
-#include "solver/random_graphs.h"
 #include "solver/searched_families.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +68,20 @@ constexpr int RobustPercent = 80;
 // Graphs kept for each kind, where the search finds that many.
 constexpr int KeptPerKind = 3;
 
+// The climbs for a kind that no family graph rejects robustly start from the candidates of 25
+// vertices (the most a test has) on which the fewest of its runs with the smallest budget reach
+// the optimum, the earlier on a tie: those the kind came closest to failing on.
+constexpr int ClimbStarts = 3;
+// What the climbs' moves and relabelled copies are drawn from.
+constexpr std::uint64_t ClimbSeed = 0x2545F4914F6CDD1Du;
+// Where a climb's find is tried again by the robustness rule of the candidates: other copies
+// than those it climbed on.
+constexpr std::uint64_t ConfirmSeed = ClimbSeed + 1;
+constexpr int ClimbSteps = 4000;
+// Relabelled copies of each kept graph that node_budget, which has no seed, is tried on, for
+// the summary.
+constexpr int NodeBudgetCopies = 12;
+
 struct Candidate {
   const SearchedFamily* family;
   int n, percent;
@@ -79,21 +96,6 @@ struct Outcome {
   std::vector<int> reseededShort;  // by kind, how many of its builds with other seeds fell short
 };
 
-// A kind as filed, with its builds on other seeds (named alike), which it must fail for too.
-struct KindGroup {
-  std::string name;
-  std::vector<const WrongKind*> builds;  // the filed one first
-};
-
-std::vector<KindGroup> grouped(const std::vector<WrongKind>& kinds) {
-  std::vector<KindGroup> groups;
-  for (const WrongKind& kind : kinds) {
-    if (groups.empty() || groups.back().name != kind.name) groups.push_back({kind.name, {}});
-    groups.back().builds.push_back(&kind);
-  }
-  return groups;
-}
-
 std::vector<Candidate> candidates() {
   std::vector<Candidate> all;
   for (const Grid& grid : Grids)
@@ -105,79 +107,44 @@ std::vector<Candidate> candidates() {
   return all;
 }
 
-class Worker {
- public:
-  Worker(const std::vector<KindGroup>& kinds, const fs::path& folder)
-      : kinds_(kinds), input_(folder / "input"), output_(folder / "output") {}
-
-  // Tries the kinds (the fast cover alone, or all; with a gate, the others only where it falls
-  // short) and returns where each falls short.
-  Outcome outcome(const Candidate& c, bool allKinds, const char* gate) const {
-    EdgeList graph = searchedGraph(*c.family, c.n, c.percent, c.seed);
-    int optimum = static_cast<int>(minimumPathCover(digraphOf(graph)).size());
-    std::size_t count = kinds_.size();
-    Outcome result{std::vector<bool>(count), std::vector<bool>(count), std::vector<int>(count)};
-    std::vector<std::size_t> order;
-    for (std::size_t k = 0; k < count; ++k)
-      if (gate != nullptr && kinds_[k].name == gate)
-        order.insert(order.begin(), k);
-      else
-        order.push_back(k);
-    for (std::size_t k : order) {
-      if (kinds_[k].name == "path_joining" ? false : !allKinds) continue;
-      if (!fallsShort(*kinds_[k].builds[0], graph, optimum)) {
-        if (gate != nullptr && kinds_[k].name == gate) break;
-        continue;
-      }
-      result.fails[k] = true;
-      bool robust = true;
-      for (int r = 1; robust && r <= Relabellings; ++r)
-        robust = fallsShort(*kinds_[k].builds[0], disguised(graph, c.seed, r), optimum);
-      // Each other seed on another relabelling: a graph kept must not reject one seed's luck.
-      std::size_t reseeded = kinds_[k].builds.size() - 1;
-      for (std::size_t b = 1; robust && b <= reseeded; ++b)
-        result.reseededShort[k] +=
-            fallsShort(*kinds_[k].builds[b],
-                       disguised(graph, c.seed, Relabellings + static_cast<int>(b)), optimum);
-      result.robust[k] =
-          robust && result.reseededShort[k] * 100 >= static_cast<int>(reseeded) * RobustPercent;
+// Tries the kinds (the fast cover alone, or all; with a gate, the others only where it falls
+// short) and returns where each falls short; `seed` picks the relabelled copies.
+Outcome outcome(const KindRunner& runner, const std::vector<KindGroup>& kinds,
+                const EdgeList& graph, std::uint64_t seed, bool allKinds, const char* gate) {
+  int optimum = static_cast<int>(minimumPathCover(digraphOf(graph)).size());
+  std::size_t count = kinds.size();
+  Outcome result{std::vector<bool>(count), std::vector<bool>(count), std::vector<int>(count)};
+  std::vector<std::size_t> order;
+  for (std::size_t k = 0; k < count; ++k)
+    if (gate != nullptr && kinds[k].name == gate)
+      order.insert(order.begin(), k);
+    else
+      order.push_back(k);
+  for (std::size_t k : order) {
+    if (kinds[k].name == "path_joining" ? false : !allKinds) continue;
+    if (!runner.fallsShort(*kinds[k].builds[0], graph, optimum)) {
+      if (gate != nullptr && kinds[k].name == gate) break;
+      continue;
     }
-    return result;
+    result.fails[k] = true;
+    bool robust = true;
+    for (int r = 1; robust && r <= Relabellings; ++r)
+      robust = runner.fallsShort(*kinds[k].builds[0], disguised(graph, seed, r), optimum);
+    // Each other seed on another relabelling: a graph kept must not reject one seed's luck.
+    std::size_t reseeded = kinds[k].builds.size() - 1;
+    for (std::size_t b = 1; robust && b <= reseeded; ++b)
+      result.reseededShort[k] += runner.fallsShort(
+          *kinds[k].builds[b], disguised(graph, seed, Relabellings + static_cast<int>(b)), optimum);
+    result.robust[k] =
+        robust && result.reseededShort[k] * 100 >= static_cast<int>(reseeded) * RobustPercent;
   }
+  return result;
+}
 
- private:
-  // A program that fails to give a count is a fault of the search's making, not a find.
-  bool fallsShort(const WrongKind& kind, const EdgeList& graph, int optimum) const {
-    int given = pathsGiven(kind, graph, input_, output_);
-    if (given < 0) fail(kind.name + " gave no count on " + shown(input_));
-    return given > optimum;
-  }
-
-  static EdgeList disguised(const EdgeList& graph, std::uint64_t seed, int r) {
-    SeededRandom random(seed * 1000003u + static_cast<std::uint64_t>(r));
-    return shuffled(relabelled(graph, random), random);
-  }
-
-  const std::vector<KindGroup>& kinds_;
-  fs::path input_, output_;
-};
-
-// Runs `body(index, worker)` for every index below `count`, on all processors.
-template <typename Body>
-void inParallel(std::size_t count, const std::vector<KindGroup>& kinds, const fs::path& scratch,
-                Body body) {
-  std::atomic<std::size_t> next = 0;
-  std::vector<std::thread> threads;
-  unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-  for (unsigned t = 0; t < processors; ++t) {
-    fs::path folder = scratch / std::to_string(t);
-    fs::create_directories(folder);
-    threads.emplace_back([&, folder] {
-      Worker worker(kinds, folder);
-      for (std::size_t i = next++; i < count; i = next++) body(i, worker);
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
+Outcome outcome(const KindRunner& runner, const std::vector<KindGroup>& kinds, const Candidate& c,
+                bool allKinds, const char* gate) {
+  return outcome(runner, kinds, searchedGraph(*c.family, c.n, c.percent, c.seed), c.seed, allKinds,
+                 gate);
 }
 
 // Greedily, the candidate that robustly rejects the most kinds still short of KeptPerKind,
@@ -209,58 +176,190 @@ std::vector<std::size_t> kept(const std::vector<Outcome>& outcomes, std::size_t 
   }
 }
 
+// The kinds no family graph rejects robustly that have builds for each climbing level, with
+// those builds, the filed ones last.
+std::vector<Climb> climbsFor(const std::vector<KindGroup>& kinds,
+                             const std::vector<std::vector<KindGroup>>& levels,
+                             const std::vector<Outcome>& outcomes) {
+  std::vector<Climb> climbs;
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    bool robust = false;
+    for (const Outcome& outcome : outcomes) robust = robust || outcome.robust[k];
+    Climb climb;
+    for (const std::vector<KindGroup>& level : levels)
+      for (const KindGroup& group : level)
+        if (group.name == kinds[k].name) climb.levels.push_back(&group);
+    if (robust || levels.empty() || climb.levels.size() != levels.size()) continue;
+    climb.levels.push_back(&kinds[k]);
+    climbs.push_back(climb);
+  }
+  return climbs;
+}
+
+struct ClimbStart {
+  Climb climb;
+  const Candidate* from;
+};
+
+std::vector<ClimbStart> climbStarts(const std::vector<Climb>& kinds,
+                                    const std::vector<Candidate>& all, const fs::path& scratch) {
+  std::vector<const Candidate*> large;
+  for (const Candidate& c : all)
+    if (c.n == MaxDigraphSize) large.push_back(&c);
+  std::vector<const KindGroup*> builds;
+  std::vector<EdgeList> graphs;
+  for (const Climb& kind : kinds)
+    for (const Candidate* c : large) {
+      builds.push_back(kind.levels[0]);
+      graphs.push_back(searchedGraph(*c->family, c->n, c->percent, c->seed));
+    }
+  std::vector<int> reached = reachedOn(builds, graphs, ClimbSeed, scratch);
+  std::vector<ClimbStart> starts;
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    std::vector<std::size_t> order(large.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return reached[k * large.size() + a] < reached[k * large.size() + b];
+    });
+    for (std::size_t i = 0; i < order.size() && i < ClimbStarts; ++i) {
+      ClimbStart start{kinds[k], large[order[i]]};
+      start.climb.graph = graphs[k * large.size() + order[i]];
+      starts.push_back(start);
+    }
+  }
+  return starts;
+}
+
+std::string hexadecimal(std::uint64_t value) {
+  char digits[19];
+  std::snprintf(digits, sizeof digits, "0x%016llX", static_cast<unsigned long long>(value));
+  return digits;
+}
+
+std::string nameOf(const Candidate& c) {
+  return std::string(c.family->name) + "-" + std::to_string(c.n) + "-" + std::to_string(c.percent) +
+         "-" + std::to_string(c.seed);
+}
+
+std::string edgesOf(const EdgeList& graph) {
+  std::string edges;
+  for (auto [from, to] : graph.edges)
+    edges.append(" ").append(std::to_string(from)).append("-").append(std::to_string(to));
+  return edges;
+}
+
 }  // namespace
 
 // Beyond 0, 1 and 2.
 constexpr int CrashExitStatus = 3;
 
 const char Usage[] =
-    " RECORD PROGRAM...\n"
+    " RECORD PROGRAM... [--climb PROGRAM...]...\n"
     "Searches the families of hard graphs for those on which the solver's fast cover or a wrong\n"
     "submission (each PROGRAM, built) gives more paths than the optimum, and writes a few for\n"
-    "each into RECORD, the record make-tests rebuilds the found tests from.\n";
+    "each into RECORD, the record make-tests rebuilds the found tests from. For a kind that no\n"
+    "family graph rejects robustly, it climbs over edge sets, through each --climb list's builds\n"
+    "of the kind with a smaller budget, the smallest first, then the filed builds.\n";
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Usage);
-  if (argc < 2) {
+  if (argc < 3 || std::string(argv[2]) == "--climb") {
     std::string usage = "usage: " + startedName() + Usage;
     platform::writeStandardError(usage.data(), usage.size());
     platform::endProcess(2);
   }
   try {
     auto started = std::chrono::steady_clock::now();
-    std::vector<fs::path> programs;
-    for (int i = 2; i < argc; ++i) programs.push_back(fs::absolute(argv[i]));
-    std::vector<WrongKind> builds = wrongKinds(programs);
-    std::vector<KindGroup> kinds = grouped(builds);
+    std::vector<std::vector<fs::path>> lists(1);
+    for (int i = 2; i < argc; ++i)
+      if (std::string(argv[i]) == "--climb")
+        lists.emplace_back();
+      else
+        lists.back().push_back(fs::absolute(argv[i]));
+    std::vector<std::vector<WrongKind>> builds;
+    for (const std::vector<fs::path>& list : lists) builds.push_back(wrongKinds(list));
+    std::vector<KindGroup> kinds = grouped(builds[0]);
+    std::vector<std::vector<KindGroup>> levels;
+    for (std::size_t l = 1; l < builds.size(); ++l) levels.push_back(grouped(builds[l]));
     std::string folder = (fs::temp_directory_path() / "search-tests-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) fail("cannot make a folder in " + shown(folder));
     fs::path scratch = folder;
 
     std::vector<Candidate> all = candidates();
     std::vector<Outcome> outcomes(all.size());
-    inParallel(all.size(), kinds, scratch, [&](std::size_t i, const Worker& worker) {
-      outcomes[i] = worker.outcome(all[i], all[i].submissions, all[i].gate);
+    inParallel(all.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
+      outcomes[i] = outcome(runner, kinds, all[i], all[i].submissions, all[i].gate);
     });
     std::vector<std::size_t> chosen = kept(outcomes, kinds.size());
     // Every kind on the kept graphs, so that the record names all they reject.
-    inParallel(chosen.size(), kinds, scratch, [&](std::size_t i, const Worker& worker) {
-      outcomes[chosen[i]] = worker.outcome(all[chosen[i]], true, nullptr);
+    inParallel(chosen.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
+      outcomes[chosen[i]] = outcome(runner, kinds, all[chosen[i]], true, nullptr);
     });
+
+    std::vector<ClimbStart> starts = climbStarts(climbsFor(kinds, levels, outcomes), all, scratch);
+    std::vector<Climb> climbs;
+    for (const ClimbStart& start : starts) climbs.push_back(start.climb);
+    climbs = climbed(climbs, ClimbSeed, ClimbSteps, scratch);
+    // A find must stand the rule of the candidates on copies it was not climbed on.
+    std::vector<Outcome> climbOutcomes(climbs.size());
+    inParallel(climbs.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
+      if (climbs[i].reached == 0 && climbs[i].level + 1 == climbs[i].levels.size())
+        climbOutcomes[i] = outcome(runner, kinds, climbs[i].graph, ConfirmSeed, true, nullptr);
+      else
+        climbOutcomes[i] = Outcome{std::vector<bool>(kinds.size()), std::vector<bool>(kinds.size()),
+                                   std::vector<int>(kinds.size())};
+    });
+    std::vector<std::size_t> climbKind(climbs.size());
+    std::vector<bool> climbKept(climbs.size());
+    for (std::size_t i = 0; i < climbs.size(); ++i) {
+      for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (&kinds[k] == climbs[i].levels.back()) climbKind[i] = k;
+      climbKept[i] = climbOutcomes[i].robust[climbKind[i]];
+    }
+
+    // node_budget has no seed; how many copies under other labels each kept graph rejects it on.
+    std::vector<EdgeList> keptGraphs;
+    for (std::size_t i = 0; i < climbs.size(); ++i)
+      if (climbKept[i]) keptGraphs.push_back(climbs[i].graph);
+    for (std::size_t i : chosen)
+      keptGraphs.push_back(searchedGraph(*all[i].family, all[i].n, all[i].percent, all[i].seed));
+    std::vector<int> nodeBudgetShort(keptGraphs.size(), -1);
+    auto nodeBudget = std::find_if(kinds.begin(), kinds.end(), [](const KindGroup& kind) {
+      return kind.name == "node_budget";
+    });
+    if (nodeBudget != kinds.end()) {
+      std::vector<char> shortOf(keptGraphs.size() * NodeBudgetCopies);
+      inParallel(shortOf.size(), scratch, [&](std::size_t job, const KindRunner& runner) {
+        const EdgeList& graph = keptGraphs[job / NodeBudgetCopies];
+        int optimum = static_cast<int>(minimumPathCover(digraphOf(graph)).size());
+        shortOf[job] = runner.fallsShort(
+            *nodeBudget->builds[0],
+            disguised(graph, ConfirmSeed, static_cast<int>(job % NodeBudgetCopies) + 1), optimum);
+      });
+      for (std::size_t g = 0; g < keptGraphs.size(); ++g) {
+        nodeBudgetShort[g] = 0;
+        for (int r = 0; r < NodeBudgetCopies; ++r)
+          nodeBudgetShort[g] += shortOf[g * NodeBudgetCopies + static_cast<std::size_t>(r)];
+      }
+    }
     fs::remove_all(scratch);
 
     std::string record =
         "# The tests the search found (cmake --build --preset default --target found-tests):\n"
         "# one line a graph, FAMILY N PERCENT SEED and the wrong kinds that fall short of its\n"
         "# optimum on it. make-tests rebuilds each graph from solver/searched_families.\n"
-        "# A line that starts with climbed is a graph a hill climb over edge sets found, from\n"
-        "# tests a kind nearly failed on, one edge at a time while some kind still fell short:\n"
-        "# recorded whole, with the kinds that fall short on it, for kinds no family rejects yet.\n"
-        "# The search keeps these lines as they are.\n";
-    std::ifstream earlier(argv[1], std::ios::binary);
-    for (std::string line; std::getline(earlier, line);)
-      if (line.rfind("climbed ", 0) == 0) record += line + "\n";
+        "# A line that starts with climbed is a graph the search's hill climb over edge sets\n"
+        "# found for a kind no family graph rejects robustly, from the candidate its label\n"
+        "# names, with the climb seed " +
+        hexadecimal(ClimbSeed) + "; recorded whole, with the kinds that fall short on it.\n";
+    for (std::size_t i = 0; i < climbs.size(); ++i) {
+      if (!climbKept[i]) continue;
+      record += "climbed " + nameOf(*starts[i].from) + " " + std::to_string(climbs[i].graph.n);
+      for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (climbOutcomes[i].fails[k]) record += " " + kinds[k].name;
+      record += " :" + edgesOf(climbs[i].graph) + "\n";
+    }
     for (std::size_t i : chosen) {
       const Candidate& c = all[i];
       record += std::string(c.family->name) + " " + std::to_string(c.n) + " " +
@@ -274,29 +373,47 @@ int main(int argc, char** argv) {
     file.close();
     if (!file) fail("cannot write " + shown(argv[1]));
 
+    std::vector<const Outcome*> keptOutcomes;
+    for (std::size_t i = 0; i < climbs.size(); ++i)
+      if (climbKept[i]) keptOutcomes.push_back(&climbOutcomes[i]);
+    for (std::size_t i : chosen) keptOutcomes.push_back(&outcomes[i]);
     for (std::size_t k = 0; k < kinds.size(); ++k) {
       int fails = 0, robust = 0, keptHere = 0;
       for (const Outcome& outcome : outcomes) {
         fails += outcome.fails[k];
         robust += outcome.robust[k];
       }
-      std::string seeds;
-      for (std::size_t i : chosen) {
-        keptHere += outcomes[i].fails[k];
-        if (outcomes[i].fails[k] && kinds[k].builds.size() > 1)
+      std::string seeds, copies;
+      for (std::size_t g = 0; g < keptOutcomes.size(); ++g) {
+        if (!keptOutcomes[g]->fails[k]) continue;
+        ++keptHere;
+        if (kinds[k].builds.size() > 1)
           seeds.append(" ")
-              .append(std::to_string(outcomes[i].reseededShort[k]))
+              .append(std::to_string(keptOutcomes[g]->reseededShort[k]))
               .append("/")
               .append(std::to_string(kinds[k].builds.size() - 1));
+        if (nodeBudgetShort[g] >= 0)
+          copies.append(" ")
+              .append(std::to_string(nodeBudgetShort[g]))
+              .append("/")
+              .append(std::to_string(NodeBudgetCopies));
       }
       writeOutputLine(kinds[k].name + ": short on " + std::to_string(fails) + " of " +
                       std::to_string(all.size()) + " candidates, robustly on " +
                       std::to_string(robust) + "; rejected by " + std::to_string(keptHere) +
-                      " kept" + (seeds.empty() ? "" : ", other seeds short on them:" + seeds));
+                      " kept" + (seeds.empty() ? "" : ", other seeds short on them:" + seeds) +
+                      (copies.empty() ? "" : ", node_budget short on their copies:" + copies));
     }
+    for (std::size_t i = 0; i < climbs.size(); ++i)
+      writeOutputLine(
+          "climb for " + climbs[i].levels.back()->name + " from " + nameOf(*starts[i].from) + ": " +
+          std::to_string(climbs[i].reached) + " of " + std::to_string(ClimbRuns) +
+          " runs reach the optimum with builds " + std::to_string(climbs[i].level + 1) + " of " +
+          std::to_string(climbs[i].levels.size()) + " after " + std::to_string(climbs[i].steps) +
+          " steps; " + (climbKept[i] ? "kept" : "not kept"));
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    writeOutputLine(std::to_string(chosen.size()) + " graphs kept in " +
+    writeOutputLine(std::to_string(keptGraphs.size()) + " graphs kept in " +
                     std::to_string(static_cast<int>(seconds)) + " s");
   } catch (const fs::filesystem_error& e) {
     failOn(e);

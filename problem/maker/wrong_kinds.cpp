@@ -4,9 +4,11 @@
 #include <fstream>
 #include <optional>
 
+#include "problem/maker/maker_message.h"
 #include "problem/maker/whole_files.h"
 #include "solver/cover_bound.h"
 #include "solver/path_joining.h"
+#include "solver/random_graphs.h"
 
 std::vector<WrongKind> wrongKinds(const std::vector<std::filesystem::path>& programs) {
   std::vector<WrongKind> kinds = {{"path_joining", {}}};
@@ -31,4 +33,27 @@ int pathsGiven(const WrongKind& kind, const EdgeList& graph, const std::filesyst
   char* end = nullptr;
   long count = std::strtol(printed->c_str(), &end, 10);
   return end == printed->c_str() ? -1 : static_cast<int>(count);
+}
+
+std::vector<KindGroup> grouped(const std::vector<WrongKind>& kinds) {
+  std::vector<KindGroup> groups;
+  for (const WrongKind& kind : kinds) {
+    if (groups.empty() || groups.back().name != kind.name) groups.push_back({kind.name, {}});
+    groups.back().builds.push_back(&kind);
+  }
+  return groups;
+}
+
+EdgeList disguised(const EdgeList& graph, std::uint64_t seed, int r) {
+  SeededRandom random(seed * 1000003u + static_cast<std::uint64_t>(r));
+  return shuffled(relabelled(graph, random), random);
+}
+
+KindRunner::KindRunner(const std::filesystem::path& folder)
+    : input_(folder / "input"), output_(folder / "output") {}
+
+bool KindRunner::fallsShort(const WrongKind& kind, const EdgeList& graph, int optimum) const {
+  int given = pathsGiven(kind, graph, input_, output_);
+  if (given < 0) fail(kind.name + " gave no count on " + shown(input_));
+  return given > optimum;
 }
