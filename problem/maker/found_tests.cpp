@@ -9,11 +9,12 @@
 namespace {
 
 // "climbed LABEL N KIND... : FROM-TO FROM-TO ...": a graph the search's hill climb over edge
-// sets found from the candidate LABEL, recorded whole, since no family and seed make it again.
-std::optional<ProblemTest> climbedTest(std::istringstream& words) {
-  std::string climbed, label, kinds;
+// sets found from the candidate LABEL, recorded whole, since no family and seed make it again;
+// "by-hand LABEL ..." the same, for a graph a climb by hand found outside the search.
+std::optional<ProblemTest> wholeTest(std::istringstream& words) {
+  std::string origin, label, kinds;
   int n = 0;
-  words >> climbed >> label >> n;
+  words >> origin >> label >> n;
   if (!words || n < 1 || n > MaxDigraphSize) return std::nullopt;
   for (std::string kind; words >> kind && kind != ":";) kinds += (kinds.empty() ? "" : ", ") + kind;
   if (kinds.empty()) return std::nullopt;
@@ -27,9 +28,12 @@ std::optional<ProblemTest> climbedTest(std::istringstream& words) {
     graph.edges.emplace_back(from, to);
   }
   if (graph.edges.empty()) return std::nullopt;
-  return ProblemTest{"climbed-" + label, inputText(graph),
-                     "Found by the search's hill climb over edge sets from " + label + " (" +
-                         std::to_string(n) + " vertices), recorded whole; rejects " + kinds};
+  std::string found = origin == "climbed"
+                          ? "Found by the search's hill climb over edge sets from " + label
+                          : "Found by a hill climb over edge sets run by hand, outside the search";
+  return ProblemTest{origin + "-" + label, inputText(graph),
+                     found + " (" + std::to_string(n) + " vertices), recorded whole; rejects " +
+                         kinds};
 }
 
 }  // namespace
@@ -41,8 +45,8 @@ std::optional<std::vector<ProblemTest>> foundTests(const std::string& record) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
     std::string name;
-    if (line.rfind("climbed ", 0) == 0) {
-      std::optional<ProblemTest> test = climbedTest(words);
+    if (line.rfind("climbed ", 0) == 0 || line.rfind("by-hand ", 0) == 0) {
+      std::optional<ProblemTest> test = wholeTest(words);
       if (!test) return std::nullopt;
       tests.push_back(*test);
       continue;
