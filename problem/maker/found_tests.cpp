@@ -31,9 +31,9 @@ std::optional<ProblemTest> wholeTest(std::istringstream& words) {
   std::string found = origin == "climbed"
                           ? "Found by the search's hill climb over edge sets from " + label
                           : "Found by a hill climb over edge sets run by hand, outside the search";
-  return ProblemTest{origin + "-" + label, inputText(graph),
-                     found + " (" + std::to_string(n) + " vertices), recorded whole; rejects " +
-                         kinds};
+  return ProblemTest{
+      origin + "-" + label, inputText(graph),
+      found + " (" + std::to_string(n) + " vertices), recorded whole; rejects " + kinds};
 }
 
 }  // namespace
