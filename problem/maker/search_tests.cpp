@@ -356,9 +356,6 @@ int main(int argc, char** argv) {
         "# A line that starts with by-hand is a graph a hill climb run by hand outside the\n"
         "# search found, recorded whole, for a kind the search's own climb does not reject\n"
         "# yet. It is not reproducible from a seed; the search keeps these lines as they are.\n";
-    std::ifstream earlier(argv[1], std::ios::binary);
-    for (std::string line; std::getline(earlier, line);)
-      if (line.rfind("by-hand ", 0) == 0) record += line + "\n";
     for (std::size_t i = 0; i < climbs.size(); ++i) {
       if (!climbKept[i]) continue;
       record += "climbed " + nameOf(*starts[i].from) + " " + std::to_string(climbs[i].graph.n);
@@ -366,6 +363,10 @@ int main(int argc, char** argv) {
         if (climbOutcomes[i].fails[k]) record += " " + kinds[k].name;
       record += " :" + edgesOf(climbs[i].graph) + "\n";
     }
+    // After the search's own climbed graphs, as they are.
+    std::ifstream earlier(argv[1], std::ios::binary);
+    for (std::string line; std::getline(earlier, line);)
+      if (line.rfind("by-hand ", 0) == 0) record += line + "\n";
     for (std::size_t i : chosen) {
       const Candidate& c = all[i];
       record += std::string(c.family->name) + " " + std::to_string(c.n) + " " +
