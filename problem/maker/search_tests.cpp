@@ -352,7 +352,8 @@ int main(int argc, char** argv) {
         "# A line that starts with climbed is a graph the search's hill climb over edge sets\n"
         "# found for a kind no family graph rejects robustly, from the candidate its label\n"
         "# names, with the climb seed " +
-        hexadecimal(ClimbSeed) + "; recorded whole, with the kinds that fall short on it.\n"
+        hexadecimal(ClimbSeed) +
+        "; recorded whole, with the kinds that fall short on it.\n"
         "# A line that starts with by-hand is a graph a hill climb run by hand outside the\n"
         "# search found, recorded whole, for a kind the search's own climb does not reject\n"
         "# yet. It is not reproducible from a seed; the search keeps these lines as they are.\n";
