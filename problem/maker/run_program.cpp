@@ -13,6 +13,23 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Takes the file actions over: they are destroyed here.
+bool spawnedAndPassed(const fs::path& program, std::vector<char*>& args, char** envp,
+                      posix_spawn_file_actions_t& actions) {
+  pid_t child = 0;
+  int error = posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), envp);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return false;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
 std::optional<fs::path> programOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::string folders = path != nullptr ? path : "/usr/bin:/bin";
@@ -51,12 +68,16 @@ bool runQuietly(const fs::path& program, const std::vector<std::string>& argv,
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t child = 0;
-  int error = posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return false;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0)
-    if (errno != EINTR) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return spawnedAndPassed(program, args, envp.data(), actions);
+}
+
+bool runOnFiles(const fs::path& program, const fs::path& input, const fs::path& output) {
+  std::string name = program.filename().string();
+  std::vector<char*> args = {name.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  return spawnedAndPassed(program, args, environ, actions);
 }

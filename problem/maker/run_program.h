@@ -15,3 +15,8 @@ std::optional<std::filesystem::path> programOnPath(const std::string& name);
 // input and both outputs on /dev/null: true when it exits with status 0.
 bool runQuietly(const std::filesystem::path& program, const std::vector<std::string>& argv,
                 const std::vector<std::string>& settings, const std::filesystem::path& folder);
+
+// Runs the program with its name alone as argv, standard input from `input`, standard output to
+// `output` (made, or emptied) and errors on /dev/null: true when it exits with status 0.
+bool runOnFiles(const std::filesystem::path& program, const std::filesystem::path& input,
+                const std::filesystem::path& output);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "problem/maker/maker_message.h"
+#include "problem/maker/run_program.h"
 #include "problem/maker/whole_files.h"
 #include "solver/cover_bound.h"
 #include "solver/path_joining.h"
@@ -25,9 +26,7 @@ int pathsGiven(const WrongKind& kind, const EdgeList& graph, const std::filesyst
     return static_cast<int>(joinedCover(digraph, coverLowerBound(digraph)).size());
   }
   std::ofstream(input, std::ios::binary) << inputText(graph);
-  std::string command =
-      shellWord(kind.program) + " < " + shellWord(input) + " > " + shellWord(output);
-  if (std::system(command.c_str()) != 0) return -1;
+  if (!runOnFiles(kind.program, input, output)) return -1;
   std::optional<std::string> printed = readWholeFile(output);
   if (!printed) return -1;
   char* end = nullptr;
