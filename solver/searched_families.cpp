@@ -56,20 +56,9 @@ EdgeList alikePieces(int n, int percent, SeededRandom& random) {
   return graph;
 }
 
-// Copies of one random graph on `piece` vertices, apart, as many as fit; any vertices left over
-// are alone. A try that gets each copy right with some chance gets them all right at once with
-// that chance to the power of the copies.
-EdgeList copies(int n, int percent, int piece, SeededRandom& random) {
-  EdgeList one = randomGraph(piece, percent, random);
-  EdgeList graph{n, {}};
-  for (int first = 0; first + piece <= n; first += piece)
-    for (auto [from, to] : one.edges) graph.edges.emplace_back(first + from, first + to);
-  return graph;
-}
-
 template <int Piece>
-EdgeList copiesOf(int n, int percent, SeededRandom& random) {
-  return copies(n, percent, Piece, random);
+EdgeList randomCopies(int n, int percent, SeededRandom& random) {
+  return copiesOf(randomGraph(Piece, percent, random), n);
 }
 
 // Random edges alone, on few vertices: the fast cover's joining misses some of these.
@@ -79,16 +68,23 @@ EdgeList smallRandom(int n, int percent, SeededRandom& random) {
 
 }  // namespace
 
+EdgeList copiesOf(const EdgeList& piece, int n) {
+  EdgeList graph{n, {}};
+  for (int first = 0; first + piece.n <= n; first += piece.n)
+    for (auto [from, to] : piece.edges) graph.edges.emplace_back(first + from, first + to);
+  return graph;
+}
+
 const std::vector<SearchedFamily>& searchedFamilies() {
   static const std::vector<SearchedFamily> All = {
       {"planted-path", "a path through every vertex among random edges", 1, plantedPath},
       {"lures", "a path through every vertex with lures that a greedy walk steps into early", 1,
        luredPath},
       {"alike-pieces", "a path through pieces of 5 vertices that all look alike", 1, alikePieces},
-      {"copies-5", "copies of one random graph on 5 vertices", 0, copiesOf<5>},
-      {"copies-6", "copies of one random graph on 6 vertices", 0, copiesOf<6>},
-      {"copies-7", "copies of one random graph on 7 vertices", 0, copiesOf<7>},
-      {"copies-8", "copies of one random graph on 8 vertices", 0, copiesOf<8>},
+      {"copies-5", "copies of one random graph on 5 vertices", 0, randomCopies<5>},
+      {"copies-6", "copies of one random graph on 6 vertices", 0, randomCopies<6>},
+      {"copies-7", "copies of one random graph on 7 vertices", 0, randomCopies<7>},
+      {"copies-8", "copies of one random graph on 8 vertices", 0, randomCopies<8>},
       {"small-random", "random edges on few vertices", 0, smallRandom},
   };
   return All;

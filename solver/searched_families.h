@@ -23,4 +23,9 @@ const std::vector<SearchedFamily>& searchedFamilies();
 // Nothing when no family has that name.
 const SearchedFamily* searchedFamily(const std::string& name);
 
+// Copies of the piece on n vertices, apart, as many as fit; any vertices left over are alone. A
+// try that gets each copy right with some chance gets them all right at once with that chance to
+// the power of the copies.
+EdgeList copiesOf(const EdgeList& piece, int n);
+
 EdgeList searchedGraph(const SearchedFamily& family, int n, int percent, std::uint64_t seed);

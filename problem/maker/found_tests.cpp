@@ -10,7 +10,7 @@ namespace {
 
 // "climbed LABEL N KIND... : FROM-TO FROM-TO ...": a graph the search's hill climb over edge
 // sets found from the candidate LABEL, recorded whole, since no family and seed make it again;
-// "by-hand LABEL ..." the same, for a graph a climb by hand found outside the search.
+// a LABEL copies-of-CANDIDATE marks two copies of a piece its climb over one piece found.
 std::optional<ProblemTest> wholeTest(std::istringstream& words) {
   std::string origin, label, kinds;
   int n = 0;
@@ -28,9 +28,13 @@ std::optional<ProblemTest> wholeTest(std::istringstream& words) {
     graph.edges.emplace_back(from, to);
   }
   if (graph.edges.empty()) return std::nullopt;
-  std::string found = origin == "climbed"
-                          ? "Found by the search's hill climb over edge sets from " + label
-                          : "Found by a hill climb over edge sets run by hand, outside the search";
+  const std::string copies = "copies-of-";
+  std::string found =
+      label.rfind(copies, 0) == 0
+          ? "Two copies of a piece, and a vertex alone, found by the search's hill climb over the "
+            "piece's edges from " +
+                label.substr(copies.size())
+          : "Found by the search's hill climb over edge sets from " + label;
   return ProblemTest{
       origin + "-" + label, inputText(graph),
       found + " (" + std::to_string(n) + " vertices), recorded whole; rejects " + kinds};
@@ -45,7 +49,7 @@ std::optional<std::vector<ProblemTest>> foundTests(const std::string& record) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
     std::string name;
-    if (line.rfind("climbed ", 0) == 0 || line.rfind("by-hand ", 0) == 0) {
+    if (line.rfind("climbed ", 0) == 0) {
       std::optional<ProblemTest> test = wholeTest(words);
       if (!test) return std::nullopt;
       tests.push_back(*test);

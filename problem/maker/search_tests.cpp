@@ -7,8 +7,10 @@
 // so that a kept graph fails it whatever its random choices. A few graphs for each kind are
 // kept, those that reject the most kinds first. For a kind that no candidate rejects robustly,
 // a hill climb over edge sets (problem/maker/edge_climb.h) goes on from the candidates it came
-// closest to failing on, and keeps what stands the same rule. Both are written to RECORD, from
-// which make-tests rebuilds them. The same programs give the same record on every machine.
+// closest to failing on, and keeps what stands the same rule. For the local search, which no
+// start fails often enough as a whole graph, a climb over one small piece (piece_climb.h) finds
+// a piece of which two copies reject it. All are written to RECORD, from which make-tests
+// rebuilds them. The same programs give the same record on every machine.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -25,6 +27,7 @@
 #include "problem/maker/edge_climb.h"
 #include "problem/maker/maker_message.h"
 #include "problem/maker/parallel_runs.h"
+#include "problem/maker/piece_climb.h"
 #include "problem/maker/wrong_kinds.h"
 #include "solver/min_path_cover.h"
 #include "solver/searched_families.h"
@@ -78,6 +81,14 @@ constexpr std::uint64_t ClimbSeed = 0x2545F4914F6CDD1Du;
 // than those it climbed on.
 constexpr std::uint64_t ConfirmSeed = ClimbSeed + 1;
 constexpr int ClimbSteps = 4000;
+// The kind the search's model of a local search (problem/maker/cover_moves.h) stands in for:
+// when neither the families nor the climbs over whole graphs reject it robustly, a climb over one
+// piece steered by the model goes on, from the small random graphs of PieceSize vertices it
+// fails on most, and two copies of what it finds, with a vertex alone, are tried by the rule.
+const char ModelledKind[] = "local_search";
+constexpr int PieceSize = 12;
+constexpr int PieceStarts = 3;
+constexpr int PieceSteps = 500;
 // Relabelled copies of each kept graph that node_budget, which has no seed, is tried on, for
 // the summary.
 constexpr int NodeBudgetCopies = 12;
@@ -230,6 +241,57 @@ std::vector<ClimbStart> climbStarts(const std::vector<Climb>& kinds,
   return starts;
 }
 
+struct PieceFind {
+  const Candidate* from;
+  PieceClimb climb;
+  EdgeList graph;  // the test: the copies, relabelled
+  Outcome outcome;
+  std::size_t kind;  // the kind it climbed for
+  bool kept = false;
+};
+
+// The climbs over a piece for the kind `k`, from the small random graphs the model reaches the
+// optimum on least (the earlier on a tie), each find tried by the rule; of those that stand it,
+// the one with the smallest share of the model's starts reaching the optimum is kept, the earlier
+// on a tie, since one such test is enough.
+std::vector<PieceFind> pieceFinds(const std::vector<KindGroup>& kinds, std::size_t k,
+                                  const std::vector<Candidate>& all, const fs::path& scratch) {
+  std::vector<const Candidate*> small;
+  std::vector<EdgeList> graphs;
+  for (const Candidate& c : all)
+    if (c.family == searchedFamily("small-random") && c.n == PieceSize) {
+      small.push_back(&c);
+      graphs.push_back(searchedGraph(*c.family, c.n, c.percent, c.seed));
+    }
+  std::vector<int> reached = modelReachedOn(graphs, ClimbSeed, scratch);
+  std::vector<std::size_t> order(small.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return reached[a] < reached[b]; });
+  order.resize(std::min<std::size_t>(order.size(), PieceStarts));
+  std::vector<EdgeList> pieces;
+  for (std::size_t i : order) pieces.push_back(graphs[i]);
+  std::vector<PieceClimb> climbs = climbedPieces(pieces, ClimbSeed, PieceSteps, scratch);
+  std::vector<PieceFind> finds;
+  for (std::size_t c = 0; c < climbs.size(); ++c)
+    finds.push_back({small[order[c]],
+                     climbs[c],
+                     disguised(copiesOf(climbs[c].piece, MaxDigraphSize), ClimbSeed, 0),
+                     {},
+                     k});
+  inParallel(finds.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
+    finds[i].outcome = outcome(runner, kinds, finds[i].graph, ConfirmSeed, true, nullptr);
+  });
+  PieceFind* best = nullptr;
+  for (PieceFind& find : finds)
+    if (find.outcome.robust[k] &&
+        (best == nullptr || static_cast<long>(find.climb.reached) * best->climb.starts <
+                                static_cast<long>(best->climb.reached) * find.climb.starts))
+      best = &find;
+  if (best != nullptr) best->kept = true;
+  return finds;
+}
+
 std::string hexadecimal(std::uint64_t value) {
   char digits[19];
   std::snprintf(digits, sizeof digits, "0x%016llX", static_cast<unsigned long long>(value));
@@ -317,11 +379,24 @@ int main(int argc, char** argv) {
         if (&kinds[k] == climbs[i].levels.back()) climbKind[i] = k;
       climbKept[i] = climbOutcomes[i].robust[climbKind[i]];
     }
+    std::vector<PieceFind> finds;
+    auto modelled = std::find_if(kinds.begin(), kinds.end(),
+                                 [](const KindGroup& kind) { return kind.name == ModelledKind; });
+    if (modelled != kinds.end()) {
+      std::size_t k = static_cast<std::size_t>(modelled - kinds.begin());
+      bool rejected = false;
+      for (const Outcome& outcome : outcomes) rejected = rejected || outcome.robust[k];
+      for (std::size_t i = 0; i < climbs.size(); ++i)
+        rejected = rejected || (climbKept[i] && climbKind[i] == k);
+      if (!rejected) finds = pieceFinds(kinds, k, all, scratch);
+    }
 
     // node_budget has no seed; how many copies under other labels each kept graph rejects it on.
     std::vector<EdgeList> keptGraphs;
     for (std::size_t i = 0; i < climbs.size(); ++i)
       if (climbKept[i]) keptGraphs.push_back(climbs[i].graph);
+    for (const PieceFind& find : finds)
+      if (find.kept) keptGraphs.push_back(find.graph);
     for (std::size_t i : chosen)
       keptGraphs.push_back(searchedGraph(*all[i].family, all[i].n, all[i].percent, all[i].seed));
     std::vector<int> nodeBudgetShort(keptGraphs.size(), -1);
@@ -353,10 +428,10 @@ int main(int argc, char** argv) {
         "# found for a kind no family graph rejects robustly, from the candidate its label\n"
         "# names, with the climb seed " +
         hexadecimal(ClimbSeed) +
-        "; recorded whole, with the kinds that fall short on it.\n"
-        "# A line that starts with by-hand is a graph a hill climb run by hand outside the\n"
-        "# search found, recorded whole, for a kind the search's own climb does not reject\n"
-        "# yet. It is not reproducible from a seed; the search keeps these lines as they are.\n";
+        "; recorded whole, with the kinds that fall\n"
+        "# short on it. A label copies-of-CANDIDATE marks two copies of a piece and a vertex\n"
+        "# alone, from a climb over the piece's edges from CANDIDATE for " +
+        ModelledKind + ".\n";
     for (std::size_t i = 0; i < climbs.size(); ++i) {
       if (!climbKept[i]) continue;
       record += "climbed " + nameOf(*starts[i].from) + " " + std::to_string(climbs[i].graph.n);
@@ -364,10 +439,13 @@ int main(int argc, char** argv) {
         if (climbOutcomes[i].fails[k]) record += " " + kinds[k].name;
       record += " :" + edgesOf(climbs[i].graph) + "\n";
     }
-    // After the search's own climbed graphs, as they are.
-    std::ifstream earlier(argv[1], std::ios::binary);
-    for (std::string line; std::getline(earlier, line);)
-      if (line.rfind("by-hand ", 0) == 0) record += line + "\n";
+    for (const PieceFind& find : finds) {
+      if (!find.kept) continue;
+      record += "climbed copies-of-" + nameOf(*find.from) + " " + std::to_string(find.graph.n);
+      for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (find.outcome.fails[k]) record += " " + kinds[k].name;
+      record += " :" + edgesOf(find.graph) + "\n";
+    }
     for (std::size_t i : chosen) {
       const Candidate& c = all[i];
       record += std::string(c.family->name) + " " + std::to_string(c.n) + " " +
@@ -384,6 +462,8 @@ int main(int argc, char** argv) {
     std::vector<const Outcome*> keptOutcomes;
     for (std::size_t i = 0; i < climbs.size(); ++i)
       if (climbKept[i]) keptOutcomes.push_back(&climbOutcomes[i]);
+    for (const PieceFind& find : finds)
+      if (find.kept) keptOutcomes.push_back(&find.outcome);
     for (std::size_t i : chosen) keptOutcomes.push_back(&outcomes[i]);
     for (std::size_t k = 0; k < kinds.size(); ++k) {
       int fails = 0, robust = 0, keptHere = 0;
@@ -419,6 +499,14 @@ int main(int argc, char** argv) {
           " runs reach the optimum with builds " + std::to_string(climbs[i].level + 1) + " of " +
           std::to_string(climbs[i].levels.size()) + " after " + std::to_string(climbs[i].steps) +
           " steps; " + (climbKept[i] ? "kept" : "not kept"));
+    for (const PieceFind& find : finds)
+      writeOutputLine("piece climb for " + std::string(ModelledKind) + " from " +
+                      nameOf(*find.from) + ": " + std::to_string(find.climb.reached) + " of " +
+                      std::to_string(find.climb.starts) +
+                      " of the model's starts reach the piece's optimum after " +
+                      std::to_string(find.climb.steps) + " steps; " +
+                      (find.outcome.robust[find.kind] ? "stands the rule" : "fails the rule") +
+                      (find.kept ? ", kept" : ""));
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     writeOutputLine(std::to_string(keptGraphs.size()) + " graphs kept in " +
