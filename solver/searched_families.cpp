@@ -102,3 +102,9 @@ EdgeList searchedGraph(const SearchedFamily& family, int n, int percent, std::ui
   graph = relabelled(std::move(graph), random);
   return shuffled(std::move(graph), random);
 }
+
+EdgeList searchedTest(const SearchedFamily& family, int n, int percent, std::uint64_t seed) {
+  EdgeList graph = searchedGraph(family, n, percent, seed);
+  graph.n = MaxDigraphSize;
+  return graph;
+}

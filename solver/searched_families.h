@@ -29,3 +29,8 @@ const SearchedFamily* searchedFamily(const std::string& name);
 EdgeList copiesOf(const EdgeList& piece, int n);
 
 EdgeList searchedGraph(const SearchedFamily& family, int n, int percent, std::uint64_t seed);
+
+// The family's graph as a test: on fewer vertices than a test may have, with the rest alone after
+// it. Up to 24 vertices a contestant can afford the exact program and keep a heuristic for 25, so
+// a test meets a heuristic only when it has 25.
+EdgeList searchedTest(const SearchedFamily& family, int n, int percent, std::uint64_t seed);

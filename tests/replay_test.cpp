@@ -1,7 +1,7 @@
 // Every wrong submission as staged, replayed on the made tests in their judging order with the
 // checker: each must be rejected, its first rejection a verdict on its output (never a crash),
 // and each test must reject every wrong kind its description names, the solver's fast cover
-// (path_joining) included.
+// (path_joining) included; and the tests of 25 vertices alone must reject each too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/cover_bound.h"
@@ -57,19 +58,26 @@ int verdict(const std::string& program, const StagedTest& test, const TempDir& d
       .exitStatus;
 }
 
-TEST(ProblemData, EveryWrongSubmissionIsRejectedWithAVerdict) {
-  std::vector<StagedTest> tests = stagedTests(PACKAGE_DATA_DIR + std::string("/data"));
-  TempDir dir;
-  std::map<std::string, std::string> programs;  // by kind
+// The staged wrong submissions, built in `dir`, by kind.
+std::map<std::string, std::string> builtWrongSubmissions(const TempDir& dir) {
+  std::map<std::string, std::string> programs;
   for (const fs::directory_entry& entry :
        fs::directory_iterator(fs::path(PACKAGE_DATA_DIR) / "submissions/wrong_answer")) {
     std::string kind = entry.path().stem().string();
     std::string program = dir.path(kind);
     ProcessRun compiled =
         runProcess(GXX, {"g++", "-std=c++20", "-O2", "-o", program, entry.path().string()});
-    ASSERT_EQ(compiled.exitStatus, 0) << compiled.standardError;
+    EXPECT_EQ(compiled.exitStatus, 0) << compiled.standardError;
     programs[kind] = program;
   }
+  return programs;
+}
+
+TEST(ProblemData, EveryWrongSubmissionIsRejectedWithAVerdict) {
+  std::vector<StagedTest> tests = stagedTests(PACKAGE_DATA_DIR + std::string("/data"));
+  TempDir dir;
+  std::map<std::string, std::string> programs = builtWrongSubmissions(dir);
+  ASSERT_FALSE(HasFailure());
   ASSERT_GE(programs.size(), 3u);
   for (const auto& [kind, program] : programs) {
     SCOPED_TRACE(kind);
@@ -91,6 +99,32 @@ TEST(ProblemData, EveryWrongSubmissionIsRejectedWithAVerdict) {
         EXPECT_EQ(verdict(programs[kind], test, dir), kind == "malformed" ? 2 : 1);
       }
     }
+}
+
+// Up to 24 vertices a contestant can afford the exact program and keep a heuristic for 25 alone;
+// such a submission meets its heuristic only on the tests of 25 vertices, so those alone must
+// reject every wrong submission, and the solver's fast cover.
+TEST(ProblemData, TheTestsOf25VerticesAloneRejectEveryWrongSubmission) {
+  std::vector<StagedTest> tests;
+  for (StagedTest& test : stagedTests(PACKAGE_DATA_DIR + std::string("/data")))
+    if (digraphOfInput(test.input).size == MaxDigraphSize) tests.push_back(std::move(test));
+  ASSERT_FALSE(tests.empty());
+  TempDir dir;
+  std::map<std::string, std::string> programs = builtWrongSubmissions(dir);
+  ASSERT_FALSE(HasFailure());
+  for (const auto& [kind, program] : programs) {
+    bool rejected = false;
+    for (std::size_t i = 0; i < tests.size() && !rejected; ++i)
+      rejected = verdict(program, tests[i], dir) != 0;
+    EXPECT_TRUE(rejected) << kind << " is accepted on every test of 25 vertices";
+  }
+  bool joiningShort = false;
+  for (const StagedTest& test : tests) {
+    Digraph graph = digraphOfInput(test.input);
+    joiningShort = joiningShort || joinedCover(graph, coverLowerBound(graph)).size() >
+                                       minimumPathCover(graph).size();
+  }
+  EXPECT_TRUE(joiningShort) << "path_joining is right on every test of 25 vertices";
 }
 
 }  // namespace

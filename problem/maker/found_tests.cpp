@@ -66,10 +66,13 @@ std::optional<std::vector<ProblemTest>> foundTests(const std::string& record) {
     if (kinds.empty()) return std::nullopt;
     std::string parameters =
         std::to_string(n) + "-" + std::to_string(percent) + "-" + std::to_string(seed);
-    tests.push_back({name + "-" + parameters, inputText(searchedGraph(*family, n, percent, seed)),
+    std::string alone =
+        n < MaxDigraphSize ? ", and " + std::to_string(MaxDigraphSize - n) + " alone" : "";
+    tests.push_back({name + "-" + parameters, inputText(searchedTest(*family, n, percent, seed)),
                      "Found by the search: " + std::string(family->description) + " (" +
-                         std::to_string(n) + " vertices, edge chance " + std::to_string(percent) +
-                         "%, seed " + std::to_string(seed) + "); rejects " + kinds});
+                         std::to_string(n) + " vertices" + alone + ", edge chance " +
+                         std::to_string(percent) + "%, seed " + std::to_string(seed) +
+                         "); rejects " + kinds});
   }
   return tests;
 }

@@ -152,9 +152,18 @@ Outcome outcome(const KindRunner& runner, const std::vector<KindGroup>& kinds,
   return result;
 }
 
+// A candidate on fewer vertices than a test may have is tried as it is first, since its runs are
+// quick, and as its test (searchedTest: the rest of the vertices alone) only where a kind falls
+// short, so that only what a test of 25 vertices rejects counts.
 Outcome outcome(const KindRunner& runner, const std::vector<KindGroup>& kinds, const Candidate& c,
                 bool allKinds, const char* gate) {
-  return outcome(runner, kinds, searchedGraph(*c.family, c.n, c.percent, c.seed), c.seed, allKinds,
+  if (c.n < MaxDigraphSize) {
+    Outcome alone = outcome(runner, kinds, searchedGraph(*c.family, c.n, c.percent, c.seed), c.seed,
+                            allKinds, gate);
+    if (std::none_of(alone.fails.begin(), alone.fails.end(), [](bool fails) { return fails; }))
+      return alone;
+  }
+  return outcome(runner, kinds, searchedTest(*c.family, c.n, c.percent, c.seed), c.seed, allKinds,
                  gate);
 }
 
@@ -398,7 +407,7 @@ int main(int argc, char** argv) {
     for (const PieceFind& find : finds)
       if (find.kept) keptGraphs.push_back(find.graph);
     for (std::size_t i : chosen)
-      keptGraphs.push_back(searchedGraph(*all[i].family, all[i].n, all[i].percent, all[i].seed));
+      keptGraphs.push_back(searchedTest(*all[i].family, all[i].n, all[i].percent, all[i].seed));
     std::vector<int> nodeBudgetShort(keptGraphs.size(), -1);
     auto nodeBudget = std::find_if(kinds.begin(), kinds.end(), [](const KindGroup& kind) {
       return kind.name == "node_budget";
