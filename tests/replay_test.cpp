@@ -1,9 +1,12 @@
 // Every wrong submission as staged, replayed on the made tests in their judging order with the
 // checker: each must be rejected, its first rejection a verdict on its output (never a crash),
 // and each test must reject every wrong kind its description names, the solver's fast cover
-// (path_joining) included; and the tests of 25 vertices alone must reject each too.
+// (path_joining) included; and the tests that are one piece of 25 vertices alone must reject
+// each too.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -101,13 +104,28 @@ TEST(ProblemData, EveryWrongSubmissionIsRejectedWithAVerdict) {
     }
 }
 
-// Up to 24 vertices a contestant can afford the exact program and keep a heuristic for 25 alone;
-// such a submission meets its heuristic only on the tests of 25 vertices, so those alone must
-// reject every wrong submission, and the solver's fast cover.
-TEST(ProblemData, TheTestsOf25VerticesAloneRejectEveryWrongSubmission) {
+// Whether the graph has 25 vertices and is one piece when its edges are read both ways.
+bool onePieceOf25(const Digraph& graph) {
+  if (graph.size != MaxDigraphSize) return false;
+  std::uint32_t reached = 1, waiting = 1;
+  while (waiting != 0) {
+    int v = std::countr_zero(waiting);
+    waiting &= waiting - 1;
+    std::uint32_t next = (graph.out[v] | graph.in[v]) & ~reached;
+    reached |= next;
+    waiting |= next;
+  }
+  return reached == (1u << MaxDigraphSize) - 1;
+}
+
+// Up to 24 vertices, or piece by piece, a contestant can afford the exact program and keep a
+// heuristic for the rest; such a submission meets its heuristic only on the tests that are one
+// piece of 25 vertices, so those alone must reject every wrong submission, and the solver's fast
+// cover.
+TEST(ProblemData, TheTestsOfOnePieceOf25VerticesAloneRejectEveryWrongSubmission) {
   std::vector<StagedTest> tests;
   for (StagedTest& test : stagedTests(PACKAGE_DATA_DIR + std::string("/data")))
-    if (digraphOfInput(test.input).size == MaxDigraphSize) tests.push_back(std::move(test));
+    if (onePieceOf25(digraphOfInput(test.input))) tests.push_back(std::move(test));
   ASSERT_FALSE(tests.empty());
   TempDir dir;
   std::map<std::string, std::string> programs = builtWrongSubmissions(dir);
@@ -116,7 +134,7 @@ TEST(ProblemData, TheTestsOf25VerticesAloneRejectEveryWrongSubmission) {
     bool rejected = false;
     for (std::size_t i = 0; i < tests.size() && !rejected; ++i)
       rejected = verdict(program, tests[i], dir) != 0;
-    EXPECT_TRUE(rejected) << kind << " is accepted on every test of 25 vertices";
+    EXPECT_TRUE(rejected) << kind << " is accepted on every test of one piece of 25 vertices";
   }
   bool joiningShort = false;
   for (const StagedTest& test : tests) {
@@ -124,7 +142,7 @@ TEST(ProblemData, TheTestsOf25VerticesAloneRejectEveryWrongSubmission) {
     joiningShort = joiningShort || joinedCover(graph, coverLowerBound(graph)).size() >
                                        minimumPathCover(graph).size();
   }
-  EXPECT_TRUE(joiningShort) << "path_joining is right on every test of 25 vertices";
+  EXPECT_TRUE(joiningShort) << "path_joining is right on every test of one piece of 25 vertices";
 }
 
 }  // namespace

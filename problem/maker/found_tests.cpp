@@ -31,8 +31,8 @@ std::optional<ProblemTest> wholeTest(std::istringstream& words) {
   const std::string copies = "copies-of-";
   std::string found =
       label.rfind(copies, 0) == 0
-          ? "Two copies of a piece, and a vertex alone, found by the search's hill climb over the "
-            "piece's edges from " +
+          ? "Two copies of a piece, and a vertex leading to every other, found by the search's "
+            "hill climb over the piece's edges from " +
                 label.substr(copies.size())
           : "Found by the search's hill climb over edge sets from " + label;
   return ProblemTest{
@@ -66,11 +66,14 @@ std::optional<std::vector<ProblemTest>> foundTests(const std::string& record) {
     if (kinds.empty()) return std::nullopt;
     std::string parameters =
         std::to_string(n) + "-" + std::to_string(percent) + "-" + std::to_string(seed);
-    std::string alone =
-        n < MaxDigraphSize ? ", and " + std::to_string(MaxDigraphSize - n) + " alone" : "";
+    // searchedTest's vertices after the family's graph: the last leads to every other.
+    std::string more;
+    if (n < MaxDigraphSize - 1) more += ", " + std::to_string(MaxDigraphSize - 1 - n) + " more";
+    if (n < MaxDigraphSize)
+      more += ", and vertex " + std::to_string(MaxDigraphSize) + " leading to every other";
     tests.push_back({name + "-" + parameters, inputText(searchedTest(*family, n, percent, seed)),
                      "Found by the search: " + std::string(family->description) + " (" +
-                         std::to_string(n) + " vertices" + alone + ", edge chance " +
+                         std::to_string(n) + " vertices" + more + "; edge chance " +
                          std::to_string(percent) + "%, seed " + std::to_string(seed) +
                          "); rejects " + kinds});
   }

@@ -84,7 +84,8 @@ constexpr int ClimbSteps = 4000;
 // The kind the search's model of a local search (problem/maker/cover_moves.h) stands in for:
 // when neither the families nor the climbs over whole graphs reject it robustly, a climb over one
 // piece steered by the model goes on, from the small random graphs of PieceSize vertices it
-// fails on most, and two copies of what it finds, with a vertex alone, are tried by the rule.
+// fails on most, and two copies of what it finds, with a vertex leading to every other, are tried
+// by the rule.
 const char ModelledKind[] = "local_search";
 constexpr int PieceSize = 12;
 constexpr int PieceStarts = 3;
@@ -153,8 +154,8 @@ Outcome outcome(const KindRunner& runner, const std::vector<KindGroup>& kinds,
 }
 
 // A candidate on fewer vertices than a test may have is tried as it is first, since its runs are
-// quick, and as its test (searchedTest: the rest of the vertices alone) only where a kind falls
-// short, so that only what a test of 25 vertices rejects counts.
+// quick, and as its test (searchedTest: one piece of 25 vertices) only where a kind falls short,
+// so that only what such a test rejects counts.
 Outcome outcome(const KindRunner& runner, const std::vector<KindGroup>& kinds, const Candidate& c,
                 bool allKinds, const char* gate) {
   if (c.n < MaxDigraphSize) {
@@ -285,7 +286,8 @@ std::vector<PieceFind> pieceFinds(const std::vector<KindGroup>& kinds, std::size
   for (std::size_t c = 0; c < climbs.size(); ++c)
     finds.push_back({small[order[c]],
                      climbs[c],
-                     disguised(copiesOf(climbs[c].piece, MaxDigraphSize), ClimbSeed, 0),
+                     disguised(ledFrom(copiesOf(climbs[c].piece, MaxDigraphSize), MaxDigraphSize),
+                               ClimbSeed, 0),
                      {},
                      k});
   inParallel(finds.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
@@ -439,7 +441,7 @@ int main(int argc, char** argv) {
         hexadecimal(ClimbSeed) +
         "; recorded whole, with the kinds that fall\n"
         "# short on it. A label copies-of-CANDIDATE marks two copies of a piece and a vertex\n"
-        "# alone, from a climb over the piece's edges from CANDIDATE for " +
+        "# leading to every other, from a climb over the piece's edges from CANDIDATE for " +
         ModelledKind + ".\n";
     for (std::size_t i = 0; i < climbs.size(); ++i) {
       if (!climbKept[i]) continue;
