@@ -16,6 +16,16 @@ std::string ParsedArguments::value(const std::string& name) const {
   return last;
 }
 
+namespace {
+
+std::string optionNames(std::initializer_list<KnownOption> table) {
+  std::string names;
+  for (const KnownOption& option : table) names += std::string(option.name) + ", ";
+  return names + "--help, --version";
+}
+
+}  // namespace
+
 ParsedArguments parseArguments(std::initializer_list<KnownOption> table, const char* help,
                                int first) {
   ParsedArguments parsed;
@@ -38,9 +48,19 @@ ParsedArguments parseArguments(std::initializer_list<KnownOption> table, const c
     const KnownOption* option = nullptr;
     for (const KnownOption& candidate : table)
       if (name == candidate.name) option = &candidate;
-    if (option == nullptr || (!option->takesValue && equals != std::string::npos) ||
-        (option->takesValue && equals == std::string::npos && i == count)) {
+    if (option == nullptr) {
       parsed.wrong = true;
+      parsed.fault = "unknown option " + name + "; the options: " + optionNames(table);
+      return parsed;
+    }
+    if (!option->takesValue && equals != std::string::npos) {
+      parsed.wrong = true;
+      parsed.fault = name + " takes no value";
+      return parsed;
+    }
+    if (option->takesValue && equals == std::string::npos && i == count) {
+      parsed.wrong = true;
+      parsed.fault = name + " needs a value";
       return parsed;
     }
     std::string value;

@@ -20,6 +20,8 @@ struct ParsedArguments {
   // Reading stopped at an option not in the table, a missing value, or a value given to an
   // option that takes none.
   bool wrong = false;
+  // Why, naming the option and the choices ("unknown option --cnt; the options: --count").
+  std::string fault;
 
   bool has(const std::string& name) const;
   // The value given last; empty when none was.

@@ -49,7 +49,7 @@ void expectRows(const ToolCase* begin, const ToolCase* end) {
 
 const std::string Digits32(32, '9');
 const std::string Digits33(33, '9');
-const char* const Usage = "usage: validate INPUT [ANSWER], where - is standard input\n";
+const std::string Usage = "usage: validate INPUT [ANSWER], where - is standard input\n";
 
 // The graph 1 -> 2 -> 3 needs one path; 1 -> 2 -> 3 <- 4 needs two.
 const std::string Chain = "3\n1 2\n2 3\n";
@@ -202,20 +202,24 @@ const ToolCase ValidateCases[] = {
      "<standard input>:1:1: the jury's count 2 is not the optimum 1\n"},
     {"standard input closed", "", "", "validate - <&-", 1, "",
      "<standard input>: cannot open: not a readable file\n"},
-    {"no arguments", "", "", "validate", 2, "", Usage},
-    {"three arguments", "3\n", "1\n", "validate input answer answer", 2, "", Usage},
-    {"an unknown option", "3\n", "", "validate input --strict", 2, "", Usage},
+    {"no arguments", "", "", "validate", 2, "",
+     "validate: expected one or two file names, got none\n" + Usage},
+    {"three arguments", "3\n", "1\n", "validate input answer answer", 2, "",
+     "validate: expected one or two file names, got 3\n" + Usage},
+    {"an unknown option", "3\n", "", "validate input --strict", 2, "",
+     "validate: unknown option --strict; the options: --help, --version\n" + Usage},
     {"-- ends the options", "3\n1 2\n2 3\n", "1\n", "validate -- input answer", 0, "", ""},
     {"a name like an option after --", "3\n1 2\n2 4\n", "", "cp input ./-x && validate -- -x", 1,
      "", "-x:3:3: vertex 4 is not in 1..n\n"},
-    {"a name like an option before --", "3\n", "", "cp input ./-x && validate -x", 2, "", Usage},
+    {"a name like an option before --", "3\n", "", "cp input ./-x && validate -x", 2, "",
+     "validate: unknown option -x; the options: --help, --version\n" + Usage},
 };
 
 TEST(Validate, OneRowPerRule) {
   expectRows(std::begin(ValidateCases), std::end(ValidateCases));
 }
 
-const char* const SolveUsage = "usage: solve INPUT [--count], where - is standard input\n";
+const std::string SolveUsage = "usage: solve INPUT [--count], where - is standard input\n";
 
 const ToolCase SolveCases[] = {
     {"an optimal output", "4\n1 2\n2 3\n", "", "solve input", 0, "2\n1 2 3\n4\n", ""},
@@ -235,19 +239,28 @@ const ToolCase SolveCases[] = {
      "<standard output>: cannot write\n"},
     {"standard output closed", "3\n1 2\n", "", "solve input >&-", 1, "",
      "<standard output>: cannot write\n"},
-    {"no arguments", "", "", "solve", 2, "", SolveUsage},
-    {"an unknown option", "3\n", "", "solve input --all", 2, "", SolveUsage},
+    {"no arguments", "", "", "solve", 2, "",
+     "solve: expected one file name, got none\n" + SolveUsage},
+    {"an unknown option", "3\n", "", "solve input --all", 2, "",
+     "solve: unknown option --all; the options: --count, --help, --version\n" + SolveUsage},
     // Options before or after the name, as getopt_long reads them.
     {"--count before the name", "4\n1 2\n2 3\n", "", "solve --count input", 0, "2\n", ""},
     {"--count before standard input", "4\n1 2\n2 3\n", "", "solve --count - < input", 0, "2\n", ""},
     {"--count twice", "4\n1 2\n2 3\n", "", "solve --count input --count", 0, "2\n", ""},
-    {"--count with a value", "3\n", "", "solve --count=1 input", 2, "", SolveUsage},
+    {"an unknown option with an escape byte, shown as its glyph", "3\n", "",
+     "solve input \"$(printf -- '--\\033[31m')\"", 2, "",
+     "solve: unknown option --←[31m; the options: --count, --help, --version\n" + SolveUsage},
+    {"--count with a value", "3\n", "", "solve --count=1 input", 2, "",
+     "solve: --count takes no value\n" + SolveUsage},
     {"a name after -- that looks like the option", "", "", "solve -- --count", 1, "",
      "--count: cannot open: no such file\n"},
-    {"-- and then two names", "3\n", "", "solve -- input --count", 2, "", SolveUsage},
-    {"two names", "3\n", "", "solve input input", 2, "", SolveUsage},
+    {"-- and then two names", "3\n", "", "solve -- input --count", 2, "",
+     "solve: expected one file name, got 2\n" + SolveUsage},
+    {"two names", "3\n", "", "solve input input", 2, "",
+     "solve: expected one file name, got 2\n" + SolveUsage},
     {"the usage under the installed name", "", "",
      "ln -s \"$(command -v solve)\" pathcover-solve && ./pathcover-solve", 2, "",
+     "pathcover-solve: expected one file name, got none\n"
      "usage: pathcover-solve INPUT [--count], where - is standard input\n"},
 };
 

@@ -110,6 +110,15 @@ std::string optimumAnswer() {
   return name;
 }
 
+// What is wrong with draw's file names.
+std::string drawNamesFault(const std::vector<std::string>& files, bool cover) {
+  for (const std::string& file : files)
+    if (file == "-") return "- is no file: draw reads named files alone";
+  if (cover && files.size() > 1)
+    return "--cover draws an input alone, and got " + std::to_string(files.size()) + " file names";
+  return namesFault(files.size(), "one to three file names");
+}
+
 }  // namespace
 
 // The check's verdict, drawn: the paths it read, its fault in red, its English message under.
@@ -149,6 +158,7 @@ int main(int argc, char** argv) {
   for (const std::string& file : files) wrong = wrong || file == "-";
   if (wrong)
     endWithUsage(
+        arguments.wrong ? arguments.fault : drawNamesFault(files, cover),
         " INPUT [OUTPUT [ANSWER]] [--cover] [-o FILE], with --cover for INPUT alone; the files "
         "are named, not read from standard input");
   pictureFile = arguments.value("-o");

@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   ParsedArguments arguments = parseArguments({{"--count", false}}, Help);
   if (arguments.wrong || arguments.operands.size() != 1) {
-    endWithUsage(" INPUT [--count], where - is standard input");
+    endWithUsage(
+        arguments.wrong ? arguments.fault : namesFault(arguments.operands.size(), "one file name"),
+        " INPUT [--count], where - is standard input");
   }
   bool countOnly = arguments.has("--count");
   GraphFileReader input(arguments.operands[0].c_str());

@@ -16,8 +16,17 @@ void endWithFault(const char* name, const std::string& position, const std::stri
   platform::endProcess(1);
 }
 
-void endWithUsage(const char* arguments) {
-  std::string usage = "usage: " + startedName() + arguments + "\n";
+void endWithUsage(const std::string& fault, const char* arguments) {
+  // The fault may quote an argument, which shows as glyphs like any name.
+  std::string name = startedName();
+  MessageLine line = messageLine(Text(name.data(), name.size()), Text(fault.data(), fault.size()));
+  std::string usage = "usage: " + name + arguments + "\n";
+  platform::writeStandardError(line.bytes, line.size);
   platform::writeStandardError(usage.data(), usage.size());
   platform::endProcess(2);
+}
+
+std::string namesFault(std::size_t given, const char* expected) {
+  return std::string("expected ") + expected + ", got " +
+         (given == 0 ? std::string("none") : std::to_string(given));
 }

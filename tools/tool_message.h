@@ -10,6 +10,10 @@
 [[noreturn]] void endWithFault(const char* name, const std::string& position,
                                const std::string& what);
 
-// A wrong command line: "usage: ", the started name and `arguments` on standard error, with exit
-// status 2.
-[[noreturn]] void endWithUsage(const char* arguments);
+// A wrong command line: the started name and `fault`, what is wrong with it, then "usage: ", the
+// started name and `arguments`, on standard error, with exit status 2.
+[[noreturn]] void endWithUsage(const std::string& fault, const char* arguments);
+
+// The fault of a command line with `given` file names where `expected` ("one file name") are
+// wanted.
+std::string namesFault(std::size_t given, const char* expected);

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   ParsedArguments arguments = parseArguments({}, Help);
   std::size_t count = arguments.operands.size();
   if (arguments.wrong || (count != 1 && count != 2)) {
-    endWithUsage(" INPUT [ANSWER], where - is standard input");
+    endWithUsage(arguments.wrong ? arguments.fault : namesFault(count, "one or two file names"),
+                 " INPUT [ANSWER], where - is standard input");
   }
   GraphFileReader input(arguments.operands[0].c_str());
   Digraph graph = readStrictInput(input);
