@@ -462,8 +462,10 @@ TEST(FrontEnds, CmsTakesBatchAndOutputsFourthArgument) {
   const std::string usage = "judge error: wrong arguments; usage: check-cms" +
                             std::string(PROGRAM_SUFFIX) + cms.usageArguments;
   const std::vector<std::string> wrongCalls[] = {
-      {"input", "answer", "output", "Batch"}, {"input", "answer", "output", "output"},
-      {"input", "answer", "output", ""},      {"input", "answer", "output", "batch", "batch"},
+      {"input", "answer", "output", "Batch"},
+      {"input", "answer", "output", "output"},
+      {"input", "answer", "output", ""},
+      {"input", "answer", "output", "batch", "batch"},
   };
   for (const std::vector<std::string>& arguments : wrongCalls) {
     SCOPED_TRACE(arguments.back() + " last of " + std::to_string(arguments.size()));
