@@ -60,8 +60,8 @@ bool isTestKind(const char* word) {
 const char Help[] =
     " INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT [batch|outputonly]\n"
     "Checks a contestant's cover of a directed graph by vertex-disjoint paths, as a CMS checker\n"
-    "(output evaluation by comparator, in the task types Batch, OutputOnly, TwoSteps and\n"
-    "BatchAndOutput, which adds the fourth argument; it changes nothing).\n"
+    "(output evaluation by comparator) in the task types Batch, OutputOnly and TwoSteps, and in\n"
+    "BatchAndOutput, which passes batch or outputonly as a fourth argument: both judge alike.\n"
     "Standard output: 1.0 accepted, 0.0 rejected, with exit status 0. Standard error: the\n"
     "contestant's message (translate:success when accepted), in English, or in Russian with\n"
     "PATHCOVER_LANGUAGE=ru in the environment or from a Russian package; then ADMIN_MESSAGE: and\n"
