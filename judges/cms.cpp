@@ -53,7 +53,7 @@ constexpr int CrashExitStatus = 2;
 
 // BatchAndOutput tells its checker how the test was answered; either way the output is judged
 // alike.
-bool isTestKind(const char* word) {
+bool isBatchAndOutputArgument(const char* word) {
   return std::strcmp(word, "batch") == 0 || std::strcmp(word, "outputonly") == 0;
 }
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   // The admins' line is English in any language.
   setMessageLanguage(chooseLanguage(0), true);
   const Text usage = " <input file> <answer file> <output file> [batch|outputonly]"_cp866;
-  if (platform::argumentCount() == 4 && isTestKind(platform::argument(4)))
+  if (platform::argumentCount() == 4 && isBatchAndOutputArgument(platform::argument(4)))
     openFiles(3, 2);
   else
     openThreeFiles(usage, 3, 2);
