@@ -1,10 +1,13 @@
-// check-cms: the check for CMS. Call: check-cms INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT (the
-// jury's answer before the contestant's output). The outcome is the first line of standard
-// output, 1.0 or 0.0, with exit status 0. Standard error's first line is the contestant's
-// message, in the language of the package (English unless PATHCOVER_LANGUAGE=ru asks for Russian,
-// where no package fixed it); its second the admins', "ADMIN_MESSAGE: " and the reason in
-// English, which CMS since March 2026 reads and older CMS ignores. A failure of the check, or an
-// outcome that cannot be written, exits with 1.
+// check-cms: the check for CMS. Call: check-cms INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT
+// [batch|outputonly] (the jury's answer before the contestant's output; the last word is
+// BatchAndOutput's, and the check does not depend on it). The outcome is the first line of
+// standard output, 1.0 or 0.0, with exit status 0. Standard error's first line is the
+// contestant's message, in the language of the package (English unless PATHCOVER_LANGUAGE=ru
+// asks for Russian, where no package fixed it); its second the admins', "ADMIN_MESSAGE: " and
+// the reason in English, which CMS since March 2026 reads and older CMS ignores. A failure of the
+// check, or an outcome that cannot be written, exits with 1.
+#include <cstring>
+
 #include "check/path_cover.h"
 #include "framework/cp866.h"
 #include "framework/delivery.h"
@@ -48,10 +51,17 @@ void deliverVerdict(const VerdictReport& report) {
 // Neither 0 nor 1.
 constexpr int CrashExitStatus = 2;
 
+// BatchAndOutput tells its checker how the test was answered; either way the output is judged
+// alike.
+bool isBatchAndOutputArgument(const char* word) {
+  return std::strcmp(word, "batch") == 0 || std::strcmp(word, "outputonly") == 0;
+}
+
 const char Help[] =
-    " INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT\n"
+    " INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT [batch|outputonly]\n"
     "Checks a contestant's cover of a directed graph by vertex-disjoint paths, as a CMS checker\n"
-    "(output evaluation by comparator).\n"
+    "(output evaluation by comparator) in the task types Batch, OutputOnly and TwoSteps, and in\n"
+    "BatchAndOutput, which passes batch or outputonly as a fourth argument: both judge alike.\n"
     "Standard output: 1.0 accepted, 0.0 rejected, with exit status 0. Standard error: the\n"
     "contestant's message (translate:success when accepted), in English, or in Russian with\n"
     "PATHCOVER_LANGUAGE=ru in the environment or from a Russian package; then ADMIN_MESSAGE: and\n"
@@ -63,7 +73,11 @@ int main(int argc, char** argv) {
   answerHelpAndVersion(Help);
   // The admins' line is English in any language.
   setMessageLanguage(chooseLanguage(0), true);
-  openThreeFiles(" <input file> <answer file> <output file>"_cp866, 3, 2);
+  const Text usage = " <input file> <answer file> <output file> [batch|outputonly]"_cp866;
+  if (platform::argumentCount() == 4 && isBatchAndOutputArgument(platform::argument(4)))
+    openFiles(3, 2);
+  else
+    openThreeFiles(usage, 3, 2);
   readGraph();
   checkPaths();
 }

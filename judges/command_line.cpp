@@ -8,9 +8,13 @@ Text startedNameText() {
   return Text::fromName(startedName().c_str());
 }
 
-void openThreeFiles(const Text& usage, int outputPosition, int answerPosition) {
-  if (platform::argumentCount() != 3) reportUsage(startedNameText(), usage);
+void openFiles(int outputPosition, int answerPosition) {
   inputStream.open(platform::argument(1), RoleInput);
   outputStream.open(platform::argument(outputPosition), RoleOutput);
   answerStream.open(platform::argument(answerPosition), RoleAnswer);
+}
+
+void openThreeFiles(const Text& usage, int outputPosition, int answerPosition) {
+  if (platform::argumentCount() != 3) reportUsage(startedNameText(), usage);
+  openFiles(outputPosition, answerPosition);
 }

@@ -7,6 +7,7 @@
 // The started name (framework/started_name.h) as a message shows it.
 Text startedNameText();
 
-// Ends with the usage failure unless there are exactly three names; otherwise opens the input,
-// the output and the answer from the argument positions given.
+// Opens the input (the first argument), the output and the answer from the positions given.
+void openFiles(int outputPosition, int answerPosition);
+// Ends with the usage failure unless there are exactly three names; otherwise opens them.
 void openThreeFiles(const Text& usage, int outputPosition, int answerPosition);

@@ -38,12 +38,41 @@ Text inJuryFile(const Fault& fault) {
   return Text();
 }
 
+// A byte of the contestant's as a reader can tell it from any other: printable ASCII as it is,
+// and every other byte, and the backslash that begins the others, as \xNN.
+Text byteShown(unsigned char byte) {
+  if (byte >= 0x20 && byte < 0x7F && byte != '\\') return Text() + static_cast<char>(byte);
+  const char* digits = "0123456789ABCDEF";
+  return "\\x"_cp866 + digits[byte >> 4] + digits[byte & 15];
+}
+
+// The bytes in quotes within `room`: cut only between bytes, with "..." after the closing quote
+// when the rest does not fit, so that a cut never passes for the end of the token.
+Text quoted(const Text& bytes, std::size_t room) {
+  Text shown = "\""_cp866;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    Text next = byteShown(static_cast<unsigned char>(bytes[i]));
+    std::size_t after = i + 1 == bytes.size() ? 1 : 4;
+    if (shown.size() + next.size() + after > room) return shown + "\"..."_cp866;
+    shown += next;
+  }
+  return shown + '"';
+}
+
+Text notAnInteger(const Fault& fault) {
+  Text at = where(fault, true) + "expected an integer, found "_cp866;
+  return at + quoted(fault.text, at.size() < Text::Capacity ? Text::Capacity - at.size() : 0);
+}
+
 Text paths(std::int32_t count) {
   return intToText(count) + (count == 1 ? " path"_cp866 : " paths"_cp866);
 }
 
 // The end of a text where an integer is due: after the last line that has a byte.
 Text unexpectedEnd(const Fault& fault) {
+  // Only the jury's files read as empty when they are missing, and only they are not open then.
+  if (!streamOf(fault.file).isOpen)
+    return fileNamed(fault.file) + " does not exist (read as empty): expected an integer"_cp866;
   TextPlace end = streamOf(fault.file).readingPlace();
   std::int64_t lastLine = end.column == 1 ? end.line - 1 : end.line;
   Text text = fault.file == RoleOutput ? "output"_cp866 : "file"_cp866;
@@ -82,7 +111,7 @@ Text comment(const Fault& fault) {
     case UnexpectedEnd:
       return unexpectedEnd(fault);
     case NotAnInteger:
-      return where(fault, true) + "expected an integer, found \""_cp866 + fault.text + "\""_cp866;
+      return notAnInteger(fault);
     case NumberOutOfRange:
       return where(fault, true) + "the number "_cp866 + intToText(number[0]) +
              " is not in -32768..32767"_cp866;

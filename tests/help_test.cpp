@@ -72,7 +72,7 @@ TEST(HelpAndVersion, NotAnsweredBesideOtherArgumentsNorByTheChecker) {
        {"-h", "extra"},
        1,
        false,
-       "check-cms <input file> <answer file> <output file>\n"},
+       "check-cms <input file> <answer file> <output file> [batch|outputonly]\n"},
       {"check-kattis",
        {"--help", "extra"},
        1,

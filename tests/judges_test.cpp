@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -24,15 +25,21 @@ enum class Language { English, Russian };
 
 struct JudgeCase {
   const char* label;
-  std::string input;
+  std::optional<std::string> input;  // none: the file is missing
   std::string output;
-  std::string answer;
+  std::optional<std::string> answer;
   Outcome outcome;
   std::string english;  // the message line in English, without its line end
   std::string russian;  // the same in Russian, as check words it
 };
 
 const std::string Chain = "3\n1 2\n2 3\n";
+
+std::string repeated(const std::string& piece, int count) {
+  std::string pieces;
+  for (int i = 0; i < count; ++i) pieces += piece;
+  return pieces;
+}
 
 const JudgeCase JudgeCases[] = {
     {"accepted", Chain, "1\n1 2 3\n", "1\n", Outcome::Accepted, "accepted", "ok"},
@@ -74,6 +81,30 @@ const JudgeCase JudgeCases[] = {
      Outcome::PresentationError,
      "presentation error: line 3, column 3: expected an integer, found \"one\"",
      "PE Неверный формат вывода: Вместо \"one\" ожидалось целое число"},
+    {"a byte-order mark before the count", Chain,
+     "\xEF\xBB\xBF"
+     "1\n1 2 3\n",
+     "1\n", Outcome::PresentationError,
+     "presentation error: line 1, column 1: expected an integer, found \"\\xEF\\xBB\\xBF1\"",
+     "PE Неверный формат вывода: Вместо \"я╗┐1\" ожидалось целое число"},
+    {"a number in Cyrillic", Chain, "1\nтри\n", "1\n", Outcome::PresentationError,
+     "presentation error: line 2, column 1: expected an integer, found "
+     "\"\\xD1\\x82\\xD1\\x80\\xD0\\xB8\"",
+     "PE Неверный формат вывода: Вместо \"╤В╤А╨╕\" ожидалось целое число"},
+    {"a NUL byte after a vertex", Chain, std::string("1\n1 2 3\0\n", 10), "1\n",
+     Outcome::PresentationError,
+     "presentation error: line 2, column 5: expected an integer, found \"3\\x00\"",
+     "PE Неверный формат вывода: Вместо \"3 \" ожидалось целое число"},
+    // The backslash that begins every \xNN is one itself, so no token reads as another.
+    {"a token spelling an escape", Chain, "1\n\\xEF\n", "1\n", Outcome::PresentationError,
+     "presentation error: line 2, column 1: expected an integer, found \"\\x5CxEF\"",
+     "PE Неверный формат вывода: Вместо \"\\xEF\" ожидалось целое число"},
+    // Cut only between bytes, and never so that it looks like the end of the token.
+    {"a long token of other bytes", Chain, "1\n" + repeated("\xE0", 200) + "\n", "1\n",
+     Outcome::PresentationError,
+     "presentation error: line 2, column 1: expected an integer, found \"" + repeated("\\xE0", 51) +
+         "\"...",
+     "PE Неверный формат вывода: Вместо \"" + repeated("р", 200) + "\" ожидалось целое число"},
     {"a vertex out of range", Chain, "1\n1 2 40000\n", "1\n", Outcome::PresentationError,
      "presentation error: line 2, column 5: the number 40000 is not in -32768..32767",
      "PE Неверный формат вывода: Слишком большое число (ожидалось Integer)"},
@@ -105,6 +136,13 @@ const JudgeCase JudgeCases[] = {
      "ОШИБКА: Вместо \"x\" ожидалось целое число (answer)"},
     {"an empty answer", Chain, "1\n1 2 3\n", "", Outcome::Failure,
      "judge error: the answer file answer: expected an integer, found an empty file",
+     "ОШИБКА: Неожиданный конец файла, ожидалось целое число (answer)"},
+    // A missing input or answer reads as empty, and the jury is told that it is missing.
+    {"a missing input", std::nullopt, "1\n1 2 3\n", "1\n", Outcome::Failure,
+     "judge error: the input file input does not exist (read as empty): expected an integer",
+     "ОШИБКА: Неожиданный конец файла, ожидалось целое число (input)"},
+    {"a missing answer", Chain, "1\n1 2 3\n", std::nullopt, Outcome::Failure,
+     "judge error: the answer file answer does not exist (read as empty): expected an integer",
      "ОШИБКА: Неожиданный конец файла, ожидалось целое число (answer)"},
 };
 
@@ -148,7 +186,7 @@ const Judge Judges[] = {
       {0, "0.0\n", Message + AdminLine, "", ""},
       {0, "0.0\n", Message + AdminLine, "", ""},
       {1, "", Message + AdminLine, "", ""}},
-     " <input file> <answer file> <output file>",
+     " <input file> <answer file> <output file> [batch|outputonly]",
      {1, "", Message + AdminLine, "", ""}},
     {"ejudge",
      {"input", "output", "answer"},
@@ -256,9 +294,9 @@ TEST(FrontEnds, EveryCaseInEveryProtocolInBothLanguages) {
       for (Language language : {Language::English, Language::Russian}) {
         SCOPED_TRACE(std::string(c.label) + " through " + j.name + " " + labelOf(language));
         TempDir dir;
-        dir.write("input", c.input);
+        if (c.input) dir.write("input", *c.input);
         dir.write("output", c.output);
-        dir.write("answer", c.answer);
+        if (c.answer) dir.write("answer", *c.answer);
         expectChannels(
             runJudge(j, dir, inLanguage(language)),
             expected(j, j.byOutcome[static_cast<int>(c.outcome)], language, c.english, c.russian));
@@ -402,6 +440,41 @@ TEST(FrontEnds, WrongArgumentCountsAreFailures) {
                          usage));
       }
     }
+  }
+}
+
+// CMS's BatchAndOutput task type adds how the test was answered; the check is the same either way,
+// and any other fourth word, or a fifth argument, is still a wrong call.
+TEST(FrontEnds, CmsTakesBatchAndOutputsFourthArgument) {
+  const Judge& cms = judgeNamed("cms");
+  for (const char* word : {"batch", "outputonly"}) {
+    for (const JudgeCase& c : JudgeCases) {
+      SCOPED_TRACE(std::string(c.label) + " with " + word);
+      TempDir dir;
+      if (c.input) dir.write("input", *c.input);
+      dir.write("output", c.output);
+      if (c.answer) dir.write("answer", *c.answer);
+      expectChannels(runJudge(cms, dir, {}, {"input", "answer", "output", word}),
+                     expected(cms, cms.byOutcome[static_cast<int>(c.outcome)], Language::English,
+                              c.english, c.russian));
+    }
+  }
+  const std::string usage = "judge error: wrong arguments; usage: check-cms" +
+                            std::string(PROGRAM_SUFFIX) + cms.usageArguments;
+  const std::vector<std::string> wrongCalls[] = {
+      {"input", "answer", "output", "Batch"},
+      {"input", "answer", "output", "output"},
+      {"input", "answer", "output", ""},
+      {"input", "answer", "output", "batch", "batch"},
+  };
+  for (const std::vector<std::string>& arguments : wrongCalls) {
+    SCOPED_TRACE(arguments.back() + " last of " + std::to_string(arguments.size()));
+    TempDir dir;
+    dir.write("input", Chain);
+    dir.write("output", "1\n1 2 3\n");
+    dir.write("answer", "1\n");
+    expectChannels(runJudge(cms, dir, {}, arguments),
+                   expected(cms, cms.usage, Language::English, usage, ""));
   }
 }
 
@@ -553,8 +626,8 @@ TEST(FrontEnds, KattisFeedbackFolderLinks) {
   }
 }
 
-// CMS rejects control characters and the code points U+0080 to U+00BF in a message, on both of
-// its lines.
+// CMS rejects control characters and the code points U+0080 to U+00BF in a message: the Russian
+// line shows such glyphs as "?", and the English lines have nothing but printable ASCII.
 TEST(FrontEnds, CmsMessageCharacters) {
   TempDir dir;
   dir.write("input", Chain);
@@ -562,7 +635,8 @@ TEST(FrontEnds, CmsMessageCharacters) {
   dir.write("output", "1\n1 \xF8\xFA\xFD\xFF\x14\x15\x01\xE0\n");
   dir.write("answer", "1\n");
   const std::string english =
-      "presentation error: line 2, column 3: expected an integer, found \"??????☺р\"\n";
+      "presentation error: line 2, column 3: expected an integer, found "
+      "\"\\xF8\\xFA\\xFD\\xFF\\x14\\x15\\x01\\xE0\"\n";
   Channels run = runJudge(judgeNamed("cms"), dir);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.standardOutput, "0.0\n");
@@ -572,10 +646,9 @@ TEST(FrontEnds, CmsMessageCharacters) {
             "PE Неверный формат вывода: Вместо \"??????☺р\" ожидалось целое число\n"
             "ADMIN_MESSAGE: " +
                 english);
-  // The other front ends keep the glyphs.
-  EXPECT_EQ(runJudge(judgeNamed("ejudge"), dir).standardError,
-            "presentation error: line 2, column 3: expected an integer, found "
-            "\"°·¤\u00A0¶§☺р\"\n");
+  // The other front ends keep the glyphs in Russian.
+  EXPECT_EQ(runJudge(judgeNamed("ejudge"), dir, inLanguage(Language::Russian)).standardError,
+            "PE Неверный формат вывода: Вместо \"°·¤\u00A0¶§☺р\" ожидалось целое число\n");
 }
 
 }  // namespace
