@@ -256,6 +256,8 @@ TEST(ProblemPackage, KattisInputValidator) {
     EXPECT_EQ(run.exitStatus, 42) << test.name << ": " << run.standardError;
   }
   // validate's own message, with 43; validate run on the same file agrees.
+  std::string mostEdgeLines = "1\n";
+  for (int i = 0; i < 200000; ++i) mostEdgeLines += "1 1\n";
   struct Case {
     const char* label;
     std::string input;
@@ -284,6 +286,9 @@ TEST(ProblemPackage, KattisInputValidator) {
       {"n and an edge on a line", "3 1 2\n",
        "1:3: the number of vertices is not alone on its line"},
       {"CR LF line ends", "3\r\n1 2\r\n", "1:2: a CR (lines end with an LF alone)"},
+      // the statements' bound
+      {"200000 edge lines", mostEdgeLines, ""},
+      {"200001 edge lines", mostEdgeLines + "1 1\n", "200002:1: more than 200000 edge lines"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
