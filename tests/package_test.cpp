@@ -369,10 +369,10 @@ TEST(ProblemPackage, CmsTask) {
   }
 }
 
-// Every PDF statement as a reader and an importer see it: outline fonts, embedded, with Unicode
-// maps (pdffonts): TeX's Type 1 fonts for the text, and the TrueType font cairo embeds for the
-// figure's numbers; the limits, the samples and the figure in its text (pdftotext), and the same
-// bytes from a second run.
+// Every PDF statement as a reader and an importer see it: one page; outline fonts, embedded,
+// with Unicode maps (pdffonts): TeX's Type 1 fonts for the text, and the TrueType font cairo
+// embeds for the figure's numbers; the limits its judge enforces, the input's bound, the samples
+// by their labels and the figure in its text (pdftotext), and the same bytes from a second run.
 TEST(ProblemPackage, PdfStatements) {
   TempDir dir;
   ASSERT_EQ(package(dir, "cms", "cms").exitStatus, 0);
@@ -380,24 +380,27 @@ TEST(ProblemPackage, PdfStatements) {
   ASSERT_EQ(package(dir, "kattis", "again").exitStatus, 0);
   EXPECT_EQ(readFile(dir.path("again/pathcover/problem.pdf")),
             readFile(dir.path("kattis/pathcover/problem.pdf")));
-  EXPECT_EQ(readFile(dir.path("kattis/pathcover/problem.pdf")),
-            readFile(dir.path("cms/pathcover/statement/english.pdf")));
   std::string time = std::to_string(stagedLimit(PACKAGE_DATA_DIR, "time_limit"));
   std::string memory = std::to_string(stagedLimit(PACKAGE_DATA_DIR, "memory_limit"));
   struct Case {
     std::string pdf;
     std::string limits;
-    std::string input;  // the headings of the samples' two columns
+    std::string sample;  // a sample's label before its number
+    std::string input;   // the headings of the samples' two columns
     std::string output;
     std::string figure;  // the start of the words under the figure
   };
   const Case cases[] = {
+      // problemtools derives its time limit and DOMjudge pins its own.
+      {"kattis/pathcover/problem.pdf",
+       "The time limit is given by the judging system. Memory limit: " + memory + " MiB.", "Sample",
+       "Input", "Output", "The picture shows the graph"},
       {"cms/pathcover/statement/english.pdf",
-       "Time limit: " + time + " s per test. Memory limit: " + memory + " MiB.", "Input", "Output",
-       "The first sample: every edge of its graph"},
+       "Time limit: " + time + " s per test. Memory limit: " + memory + " MiB.", "Sample", "Input",
+       "Output", "The picture shows the graph"},
       {"cms/pathcover/statement/russian.pdf",
        "Ограничение времени: " + time + " с на тест. Ограничение памяти: " + memory + " МиБ.",
-       "Входные данные", "Выходные данные", "Первый пример: все рёбра графа"},
+       "Пример", "Входные данные", "Выходные данные", "На рисунке показан граф"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pdf);
@@ -417,8 +420,14 @@ TEST(ProblemPackage, PdfStatements) {
     }
     EXPECT_GT(type1, 0);
     EXPECT_EQ(type1 + trueType, static_cast<int>(lines.size()) - 2) << fonts.standardOutput;
+    ProcessRun info = runProcess("/usr/bin/pdfinfo", {"pdfinfo", dir.path(c.pdf)});
+    EXPECT_NE(info.standardOutput.find("\nPages:           1\n"), std::string::npos)
+        << info.standardOutput;
     ProcessRun text = runProcess("/usr/bin/pdftotext", {"pdftotext", dir.path(c.pdf), "-"});
     EXPECT_NE(text.standardOutput.find(c.limits), std::string::npos) << text.standardOutput;
+    EXPECT_NE(text.standardOutput.find("200 000"), std::string::npos);  // the edge lines' bound
+    // The labels' column comes first.
+    EXPECT_NE(text.standardOutput.find(c.sample + " 1\n\n" + c.sample + " 2\n"), std::string::npos);
     // The text comes column by column: the first sample's input, then its output.
     EXPECT_NE(text.standardOutput.find(c.input + "\n4\n1 2\n2 3\n4 3\n"), std::string::npos)
         << text.standardOutput;
