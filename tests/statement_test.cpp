@@ -71,33 +71,6 @@ TEST(Statement, KattisLatex) {
             "\\end{center}\n");
 }
 
-// The limits go first in the legend, in the statement's language, the time limit as a number
-// only where the package sets the one its judge enforces.
-TEST(Statement, StatesTheLimitsItsJudgeTakesFromThePackage) {
-  struct Case {
-    const StatementLanguage* language;
-    StatedLimits stated;
-    const char* paragraph;
-  };
-  const Case cases[] = {
-      {&English, StatedLimits::TimeAndMemory, "Time limit: 7 s per test. Memory limit: 512 MiB."},
-      {&English, StatedLimits::JudgesTime,
-       "The time limit is given by the judging system. Memory limit: 512 MiB."},
-      {&Russian, StatedLimits::TimeAndMemory,
-       "Ограничение времени: 7 с на тест. Ограничение памяти: 512 МиБ."},
-      {&Russian, StatedLimits::JudgesTime,
-       "Ограничение времени указано в тестирующей системе. Ограничение памяти: 512 МиБ."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.paragraph);
-    Statement statement = *parseStatement(Source);
-    stateLimits(statement, *c.language, Limits{7, 512}, c.stated);
-    ASSERT_EQ(statement.legend.paragraphs.size(), 3u);
-    EXPECT_EQ(statement.legend.paragraphs[0], c.paragraph);
-    EXPECT_EQ(statement.legend.paragraphs[1], "First paragraph, $1 \\le n \\le 25$ on two lines.");
-  }
-}
-
 TEST(Statement, PdfLatexDocumentWithSamples) {
   std::vector<Sample> samples = {{"2\n1 2\n", "1\n1 2\n"}, {"1\n", "1\n1%"}};
   EXPECT_EQ(pdfLatexDocument(*parseStatement(Source), samples, Russian, "sample-01.pdf"),

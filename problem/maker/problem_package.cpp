@@ -195,7 +195,9 @@ const StatementLanguage& wordsOf(const std::string& language) {
 
 Statement statementStating(const Sources& sources, const char* language, StatedLimits stated) {
   Statement statement = sources.statement(language);
-  stateLimits(statement, wordsOf(language), sources.limits, stated);
+  std::vector<std::string>& legend = statement.legend.paragraphs;
+  legend.insert(legend.begin(),
+                withLimits(limitsParagraph(wordsOf(language), stated), sources.limits));
   return statement;
 }
 

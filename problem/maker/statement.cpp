@@ -104,13 +104,10 @@ std::optional<Statement> parseStatement(const std::string& source) {
   return statement;
 }
 
-void stateLimits(Statement& statement, const StatementLanguage& language, const Limits& limits,
-                 StatedLimits stated) {
-  std::string paragraph =
-      stated == StatedLimits::TimeAndMemory ? language.timeLimit : language.judgesTime;
-  paragraph += std::string(" ") + language.memoryLimit;
-  std::vector<std::string>& legend = statement.legend.paragraphs;
-  legend.insert(legend.begin(), withLimits(paragraph, limits));
+std::string limitsParagraph(const StatementLanguage& language, StatedLimits stated) {
+  return std::string(stated == StatedLimits::TimeAndMemory ? language.timeLimit
+                                                           : language.judgesTime) +
+         " " + language.memoryLimit;
 }
 
 std::string latexParagraphs(const StatementSection& section) {

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "problem/maker/limits.h"
-
 struct StatementSection {
   std::string heading;
   std::vector<std::string> paragraphs;  // each one line, its source lines joined by spaces
@@ -74,9 +72,8 @@ inline constexpr StatementLanguage Russian = {
 // leaves the number to the judge.
 enum class StatedLimits { JudgesTime, TimeAndMemory };
 
-// The limits as the legend's first paragraph.
-void stateLimits(Statement& statement, const StatementLanguage& language, const Limits& limits,
-                 StatedLimits stated);
+// The limits' paragraph, first in a legend, with {time_limit} and {memory_limit} for the numbers.
+std::string limitsParagraph(const StatementLanguage& language, StatedLimits stated);
 
 // The picture in `file` (a PDF beside the LaTeX) centred, with the language's words under it.
 std::string latexFigure(const std::string& file, const StatementLanguage& language);
