@@ -1,18 +1,21 @@
 // The limits and the tests' descriptions in every package: each format states the limits of the
-// staged limits file where its judge reads them, and both statements say them; a copy of the
-// stage with other limits shows the numbers come from that file. Each test's description goes
-// beside it in the Kattis format and into tests.txt in the others.
+// staged limits file where its judge reads them, and each statement says those its judge
+// enforces; a copy of the stage with other limits shows the numbers come from that file. Every
+// statement bounds the input as the validators do. Each test's description goes beside it in
+// the Kattis format and into tests.txt in the others.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "problem/maker/zip_archive.h"
 #include "tests/support/run_process.h"
 #include "tests/support/staged_tests.h"
 #include "tests/support/temp_dir.h"
+#include "tools/strict_input.h"
 
 namespace fs = std::filesystem;
 
@@ -56,14 +59,13 @@ TEST(ProblemPackage, EveryPackageAndBothStatementsStateTheLimits) {
           runProcess(maker, {"problem-package", format, dir.path(std::string("out-") + format)});
       ASSERT_EQ(run.exitStatus, 0) << format << ": " << run.standardError;
     }
-    std::string english =
-        "Time limit: " + seconds + " s per test. Memory limit: " + mebibytes + " MiB.";
-    std::string russian = "Ограничение времени: " + seconds +
-                          " с на тест. Ограничение памяти: " + mebibytes + " МиБ.";
+    std::string memoryEnglish = "Memory limit: " + mebibytes + " MiB.";
+    std::string memoryRussian = "Ограничение памяти: " + mebibytes + " МиБ.";
 
     // Kattis: problemtools derives the time from the accepted submissions, twice the slowest,
     // and DOMjudge reads the pinned one from domjudge-problem.ini alone, at the package's root
-    // (and so the zip's, which holds the folder's files).
+    // (and so the zip's, which holds the folder's files). So the statements they show give the
+    // memory limit alone as a number.
     fs::path kattis = dir.path("out-kattis/pathcover");
     std::string yaml = fileBytes(kattis / "problem.yaml");
     EXPECT_TRUE(contains(yaml, "\nlimits:\n  time_multiplier: 2\n  memory: " + mebibytes + "\n"))
@@ -73,22 +75,65 @@ TEST(ProblemPackage, EveryPackageAndBothStatementsStateTheLimits) {
     EXPECT_EQ(fileBytes(kattis / "domjudge-problem.ini"), "timelimit = " + seconds + "\n");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kattis))
       EXPECT_NE(entry.path().filename(), ".timelimit") << entry.path();
-    EXPECT_TRUE(contains(fileBytes(kattis / "problem_statement/problem.en.tex"), english));
-    EXPECT_TRUE(contains(fileBytes(kattis / "problem_statement/problem.ru.tex"), russian));
+    std::string kattisEnglish = fileBytes(kattis / "problem_statement/problem.en.tex");
+    std::string kattisRussian = fileBytes(kattis / "problem_statement/problem.ru.tex");
+    EXPECT_TRUE(contains(kattisEnglish,
+                         "\n\nThe time limit is given by the judging system. " + memoryEnglish));
+    EXPECT_TRUE(contains(
+        kattisRussian, "\n\nОграничение времени указано в тестирующей системе. " + memoryRussian));
+    for (const std::string& latex : {kattisEnglish, kattisRussian}) {
+      EXPECT_FALSE(contains(latex, "Time limit")) << latex;
+      EXPECT_FALSE(contains(latex, "Ограничение времени:")) << latex;
+      EXPECT_FALSE(contains(latex, "_limit}")) << latex;
+    }
 
     std::string task = fileBytes(dir.path("out-cms/pathcover/task.yaml"));
     EXPECT_TRUE(contains(task, "\ntime_limit: " + seconds + ".0\n")) << task;
     EXPECT_TRUE(contains(task, "\nmemory_limit: " + mebibytes + "\n")) << task;
+    const std::pair<const char*, std::string> cmsStatements[] = {
+        {"english.pdf", "Time limit: " + seconds + " s per test. " + memoryEnglish},
+        {"russian.pdf", "Ограничение времени: " + seconds + " с на тест. " + memoryRussian}};
+    for (const auto& [pdf, limits] : cmsStatements) {
+      ProcessRun text = runProcess(
+          "/usr/bin/pdftotext",
+          {"pdftotext", dir.path(std::string("out-cms/pathcover/statement/") + pdf), "-"});
+      EXPECT_TRUE(contains(text.standardOutput, limits)) << pdf << ": " << text.standardOutput;
+    }
 
     std::string config = fileBytes(dir.path("out-ejudge/pathcover/problem.cfg"));
     EXPECT_TRUE(contains(config, "\ntime_limit = " + seconds + "\n")) << config;
     EXPECT_TRUE(contains(config, "\nmax_vm_size = " + mebibytes + "M\n")) << config;
     EXPECT_FALSE(contains(config, "{")) << config;
 
+    // Polygon heads its statement with the limits of its own problem settings.
     fs::path sections = dir.path("out-polygon/pathcover/statement-sections");
-    EXPECT_TRUE(contains(fileBytes(sections / "english/legend.tex"), english));
-    EXPECT_TRUE(contains(fileBytes(sections / "russian/legend.tex"), russian));
+    for (const char* language : {"english", "russian"}) {
+      std::string legend = fileBytes(sections / language / "legend.tex");
+      EXPECT_FALSE(contains(legend, seconds + " ")) << legend;
+      EXPECT_FALSE(contains(legend, mebibytes)) << legend;
+    }
   }
+}
+
+// The bound on the edge lines that validate, and so the Kattis input validator and Polygon's
+// validator.cpp, enforce (tests/tools_test.cpp, tests/package_test.cpp) is the one in every
+// statement's input section.
+TEST(ProblemPackage, EveryStatementBoundsTheInputAsTheValidatorsDo) {
+  TempDir dir;
+  for (const char* format : {"kattis", "polygon"}) {
+    ProcessRun run = runProcess(PACKAGE_PROGRAM, {"problem-package", format, dir.path(format)});
+    ASSERT_EQ(run.exitStatus, 0) << format << ": " << run.standardError;
+  }
+  // The statements write it as TeX sets a number, with a thin space.
+  ASSERT_EQ(MaxEdgeLines, 200000);
+  const std::string bound = "$200\\,000$";
+  const std::pair<const char*, const char*> sections[] = {
+      {"kattis/pathcover/problem_statement/problem.en.tex", "There are at most "},
+      {"kattis/pathcover/problem_statement/problem.ru.tex", "Таких строк не больше "},
+      {"polygon/pathcover/statement-sections/english/input.tex", "There are at most "},
+      {"polygon/pathcover/statement-sections/russian/input.tex", "Таких строк не больше "}};
+  for (const auto& [file, words] : sections)
+    EXPECT_TRUE(contains(fileBytes(dir.path(file)), words + bound)) << file;
 }
 
 TEST(ProblemPackage, ALimitsFileOutOfItsFormIsAFault) {

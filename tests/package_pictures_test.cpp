@@ -327,14 +327,13 @@ TEST(ProblemPictures, TheStatementsCarryTheFirstSamplesPicture) {
   };
   const Case cases[] = {
       {"kattis/pathcover/problem_statement/problem.en.tex",
-       "kattis/pathcover/problem_statement/sample-01.pdf", "The first sample: every edge"},
+       "kattis/pathcover/problem_statement/sample-01.pdf", "The picture shows the graph"},
       {"kattis/pathcover/problem_statement/problem.ru.tex",
-       "kattis/pathcover/problem_statement/sample-01.pdf", "Первый пример: все рёбра"},
+       "kattis/pathcover/problem_statement/sample-01.pdf", "На рисунке показан граф"},
       {"polygon/pathcover/statement-sections/english/notes.tex",
-       "polygon/pathcover/statement-sections/english/sample-01.pdf",
-       "The first sample: every edge"},
+       "polygon/pathcover/statement-sections/english/sample-01.pdf", "The picture shows the graph"},
       {"polygon/pathcover/statement-sections/russian/notes.tex",
-       "polygon/pathcover/statement-sections/russian/sample-01.pdf", "Первый пример: все рёбра"},
+       "polygon/pathcover/statement-sections/russian/sample-01.pdf", "На рисунке показан граф"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.latex);

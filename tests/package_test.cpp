@@ -256,6 +256,8 @@ TEST(ProblemPackage, KattisInputValidator) {
     EXPECT_EQ(run.exitStatus, 42) << test.name << ": " << run.standardError;
   }
   // validate's own message, with 43; validate run on the same file agrees.
+  std::string mostEdgeLines = "1\n";
+  for (int i = 0; i < 200000; ++i) mostEdgeLines += "1 1\n";
   struct Case {
     const char* label;
     std::string input;
@@ -284,6 +286,9 @@ TEST(ProblemPackage, KattisInputValidator) {
       {"n and an edge on a line", "3 1 2\n",
        "1:3: the number of vertices is not alone on its line"},
       {"CR LF line ends", "3\r\n1 2\r\n", "1:2: a CR (lines end with an LF alone)"},
+      // the statements' bound
+      {"200000 edge lines", mostEdgeLines, ""},
+      {"200001 edge lines", mostEdgeLines + "1 1\n", "200002:1: more than 200000 edge lines"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -364,10 +369,10 @@ TEST(ProblemPackage, CmsTask) {
   }
 }
 
-// Every PDF statement as a reader and an importer see it: outline fonts, embedded, with Unicode
-// maps (pdffonts): TeX's Type 1 fonts for the text, and the TrueType font cairo embeds for the
-// figure's numbers; the limits, the samples and the figure in its text (pdftotext), and the same
-// bytes from a second run.
+// Every PDF statement as a reader and an importer see it: one page; outline fonts, embedded,
+// with Unicode maps (pdffonts): TeX's Type 1 fonts for the text, and the TrueType font cairo
+// embeds for the figure's numbers; the limits its judge enforces, the input's bound, the samples
+// by their labels and the figure in its text (pdftotext), and the same bytes from a second run.
 TEST(ProblemPackage, PdfStatements) {
   TempDir dir;
   ASSERT_EQ(package(dir, "cms", "cms").exitStatus, 0);
@@ -375,24 +380,27 @@ TEST(ProblemPackage, PdfStatements) {
   ASSERT_EQ(package(dir, "kattis", "again").exitStatus, 0);
   EXPECT_EQ(readFile(dir.path("again/pathcover/problem.pdf")),
             readFile(dir.path("kattis/pathcover/problem.pdf")));
-  EXPECT_EQ(readFile(dir.path("kattis/pathcover/problem.pdf")),
-            readFile(dir.path("cms/pathcover/statement/english.pdf")));
   std::string time = std::to_string(stagedLimit(PACKAGE_DATA_DIR, "time_limit"));
   std::string memory = std::to_string(stagedLimit(PACKAGE_DATA_DIR, "memory_limit"));
   struct Case {
     std::string pdf;
     std::string limits;
-    std::string input;  // the headings of the samples' two columns
+    std::string sample;  // a sample's label before its number
+    std::string input;   // the headings of the samples' two columns
     std::string output;
     std::string figure;  // the start of the words under the figure
   };
   const Case cases[] = {
+      // problemtools derives its time limit and DOMjudge pins its own.
+      {"kattis/pathcover/problem.pdf",
+       "The time limit is given by the judging system. Memory limit: " + memory + " MiB.", "Sample",
+       "Input", "Output", "The picture shows the graph"},
       {"cms/pathcover/statement/english.pdf",
-       "Time limit: " + time + " s per test. Memory limit: " + memory + " MiB.", "Input", "Output",
-       "The first sample: every edge of its graph"},
+       "Time limit: " + time + " s per test. Memory limit: " + memory + " MiB.", "Sample", "Input",
+       "Output", "The picture shows the graph"},
       {"cms/pathcover/statement/russian.pdf",
        "Ограничение времени: " + time + " с на тест. Ограничение памяти: " + memory + " МиБ.",
-       "Входные данные", "Выходные данные", "Первый пример: все рёбра графа"},
+       "Пример", "Входные данные", "Выходные данные", "На рисунке показан граф"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pdf);
@@ -412,8 +420,14 @@ TEST(ProblemPackage, PdfStatements) {
     }
     EXPECT_GT(type1, 0);
     EXPECT_EQ(type1 + trueType, static_cast<int>(lines.size()) - 2) << fonts.standardOutput;
+    ProcessRun info = runProcess("/usr/bin/pdfinfo", {"pdfinfo", dir.path(c.pdf)});
+    EXPECT_NE(info.standardOutput.find("\nPages:           1\n"), std::string::npos)
+        << info.standardOutput;
     ProcessRun text = runProcess("/usr/bin/pdftotext", {"pdftotext", dir.path(c.pdf), "-"});
     EXPECT_NE(text.standardOutput.find(c.limits), std::string::npos) << text.standardOutput;
+    EXPECT_NE(text.standardOutput.find("200 000"), std::string::npos);  // the edge lines' bound
+    // The labels' column comes first.
+    EXPECT_NE(text.standardOutput.find(c.sample + " 1\n\n" + c.sample + " 2\n"), std::string::npos);
     // The text comes column by column: the first sample's input, then its output.
     EXPECT_NE(text.standardOutput.find(c.input + "\n4\n1 2\n2 3\n4 3\n"), std::string::npos)
         << text.standardOutput;

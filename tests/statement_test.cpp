@@ -49,26 +49,26 @@ TEST(Statement, RejectsASourceWithoutEachPart) {
 }
 
 TEST(Statement, KattisLatex) {
-  EXPECT_EQ(
-      kattisLatex(*parseStatement(Source), English, "sample-01.pdf"),
-      "\\problemname{A Title}\n"
-      "\n"
-      "First paragraph, $1 \\le n \\le 25$ on two lines.\n"
-      "\n"
-      ".Second paragraph with a \\textbackslash{} backslash.\n"
-      "\n"
-      "\\section*{In}\n"
-      "\n"
-      "Read $a$-$b$ and $k \\ge 0$.\n"
-      "\n"
-      "\\section*{Out}\n"
-      "\n"
-      "Print 100\\% of a\\_b \\{x\\} \\#1 \\textasciitilde{} \\textasciicircum{} "
-      "\\textbackslash{} --- done.\n"
-      "\n"
-      "\\begin{center}\n\\includegraphics[width=1.0\\textwidth]{sample-01.pdf}\n\n"
-      "{\\small The first sample: every edge of its graph, faint, and a cover with the fewest "
-      "paths, each path in a colour of its own.}\n\\end{center}\n");
+  EXPECT_EQ(kattisLatex(*parseStatement(Source), English, "sample-01.pdf"),
+            "\\problemname{A Title}\n"
+            "\n"
+            "First paragraph, $1 \\le n \\le 25$ on two lines.\n"
+            "\n"
+            ".Second paragraph with a \\textbackslash{} backslash.\n"
+            "\n"
+            "\\section*{In}\n"
+            "\n"
+            "Read $a$-$b$ and $k \\ge 0$.\n"
+            "\n"
+            "\\section*{Out}\n"
+            "\n"
+            "Print 100\\% of a\\_b \\{x\\} \\#1 \\textasciitilde{} \\textasciicircum{} "
+            "\\textbackslash{} --- done.\n"
+            "\n"
+            "\\begin{center}\n\\includegraphics[width=1.0\\textwidth]{sample-01.pdf}\n\n"
+            "{\\small The picture shows the graph of sample 1 with all its edges drawn faint, and "
+            "over them a cover with the fewest paths, each path in a colour of its own.}\n"
+            "\\end{center}\n");
 }
 
 TEST(Statement, PdfLatexDocumentWithSamples) {
@@ -77,6 +77,7 @@ TEST(Statement, PdfLatexDocumentWithSamples) {
             "\\documentclass[a4paper,11pt]{article}\n"
             "\\pdfinfoomitdate=1\n\\pdftrailerid{}\n\\pdfsuppressptexinfo=-1\n"
             "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n\\usepackage{graphicx}\n"
+            "\\usepackage[margin=2cm]{geometry}\n"
             "\\usepackage[russian]{babel}\n\\pagestyle{empty}\n\\begin{document}\n"
             "\\section*{A Title}\n\n"
             "First paragraph, $1 \\le n \\le 25$ on two lines.\n\n"
@@ -86,15 +87,17 @@ TEST(Statement, PdfLatexDocumentWithSamples) {
             "Print 100\\% of a\\_b \\{x\\} \\#1 \\textasciitilde{} \\textasciicircum{} "
             "\\textbackslash{} --- done.\n\n"
             "\\subsection*{Примеры}\n\n"
-            "\\noindent\\begin{tabular}{|p{0.45\\textwidth}|p{0.45\\textwidth}|}\n\\hline\n"
-            "\\textbf{Входные данные} & \\textbf{Выходные данные} \\\\\n\\hline\n"
-            "\\ttfamily 2\\newline 1~2 &\n\\ttfamily 1\\newline 1~2 \\\\\n\\hline\n"
+            "\\noindent\\begin{tabular}{|l|p{0.4\\textwidth}|p{0.4\\textwidth}|}\n\\cline{2-3}\n"
+            "\\multicolumn{1}{c|}{} & \\textbf{Входные данные} & \\textbf{Выходные данные} \\\\\n"
+            "\\hline\n"
+            "Пример 1 &\n\\ttfamily 2\\newline 1~2 &\n\\ttfamily 1\\newline 1~2 \\\\\n\\hline\n"
             // The last line with or without its line end; a byte LaTeX reads as a command.
-            "\\ttfamily 1 &\n\\ttfamily 1\\newline 1\\% \\\\\n\\hline\n"
+            "Пример 2 &\n\\ttfamily 1 &\n\\ttfamily 1\\newline 1\\% \\\\\n\\hline\n"
             "\\end{tabular}\n\n"
             "\\begin{center}\n\\includegraphics[width=1.0\\textwidth]{sample-01.pdf}\n\n"
-            "{\\small Первый пример: все рёбра графа, бледные, и покрытие наименьшим числом путей, "
-            "каждый путь своим цветом.}\n\\end{center}\n"
+            "{\\small На рисунке показан граф из примера 1, все его рёбра нарисованы бледными "
+            "линиями. Поверх них нарисовано покрытие наименьшим числом путей, каждый путь своим "
+            "цветом.}\n\\end{center}\n"
             "\\end{document}\n");
 }
 

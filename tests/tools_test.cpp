@@ -55,6 +55,13 @@ const std::string Usage = "usage: validate INPUT [ANSWER], where - is standard i
 const std::string Chain = "3\n1 2\n2 3\n";
 const std::string TwoPaths = "4\n1 2\n2 3\n4 3\n";
 
+// A graph of one vertex with its loop listed `count` times.
+std::string repeatedLoops(int count) {
+  std::string input = "1\n";
+  for (int i = 0; i < count; ++i) input += "1 1\n";
+  return input;
+}
+
 const ToolCase ValidateCases[] = {
     {"a valid test", Chain, "", "validate input", 0, "", ""},
     {"a valid test and its count", Chain, "1\n", "validate input answer", 0, "", ""},
@@ -89,6 +96,12 @@ const ToolCase ValidateCases[] = {
     // The checker would stop at a byte 26; no judge may be given one.
     {"a byte 26 at the end", "3\n1 2\n\x1a", "", "validate input", 1, "",
      "input:3:1: \"→\" is not a plain decimal number\n"},
+
+    // The statements' bound on the edge lines, every repeat counted; the line over it is
+    // not read.
+    {"200000 edge lines", repeatedLoops(200000), "", "validate input", 0, "", ""},
+    {"a line after 200000 edge lines", repeatedLoops(200000) + "1 x\n", "", "validate input", 1, "",
+     "input:200002:1: more than 200000 edge lines\n"},
 
     // The layout: n alone on the first line, then one edge a line, as "a b".
     {"n and an edge on one line", "3 1 2\n", "", "validate input", 1, "",

@@ -1,6 +1,7 @@
 #include "tools/strict_input.h"
 
 #include <algorithm>
+#include <string>
 
 #include "check/path_cover.h"
 
@@ -36,7 +37,9 @@ Digraph readStrictInput(GraphFileReader& input) {
   if (input.nextToken())
     input.fault(input.tokenStart(), "the number of vertices is not alone on its line");
   graph.size = static_cast<int>(n);
-  while (input.nextLine()) {
+  for (std::int64_t edgeLines = 0; input.nextLine(); ++edgeLines) {
+    if (edgeLines == MaxEdgeLines)
+      input.fault(input.here(), "more than " + std::to_string(MaxEdgeLines) + " edge lines");
     input.nextToken();
     int from = vertexNumber(input, graph.size);
     Position fromAt = input.tokenStart();

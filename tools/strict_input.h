@@ -1,12 +1,16 @@
 // A graph's input file as the problem-setter tools require it, in the reader's layout: n in
-// 1..25 alone on the first line, then one edge a line, two vertex numbers in 1..n, every number
-// plain decimal (digits only, no leading zero). The checker reads any such input the same way.
+// 1..25 alone on the first line, then at most MaxEdgeLines lines of one edge each, two vertex
+// numbers in 1..n, every number plain decimal (digits only, no leading zero). The checker reads
+// any such input the same way.
 #pragma once
 
 #include <cstdint>
 
 #include "solver/digraph.h"
 #include "tools/graph_file_reader.h"
+
+// The bound the statements give: repeats count, so that a contestant can size the input by it.
+constexpr std::int64_t MaxEdgeLines = 200000;
 
 // The token just read as a plain decimal number; faults otherwise. A value too large for any
 // range the tools check comes back as 1000000000.

@@ -15,12 +15,12 @@ constexpr int CrashExitStatus = 3;
 
 const char Help[] =
     " INPUT [ANSWER]\n"
-    "Checks a path cover test strictly: n in 1..25 alone on the first line, then one edge a\n"
-    "line, two vertex numbers in 1..n with one space between them; plain decimal numbers, every\n"
-    "line ended by an LF, no empty line, no tab, no CR. With an answer: the least number of\n"
-    "paths alone on its line, then nothing or as many lines, each a path, that cover every\n"
-    "vertex once along the input's edges. The name - reads standard input; -- ends the\n"
-    "options, so that a name may start with -.\n"
+    "Checks a path cover test strictly: n in 1..25 alone on the first line, then at most\n"
+    "200000 lines of one edge each, two vertex numbers in 1..n with one space between them;\n"
+    "plain decimal numbers, every line ended by an LF, no empty line, no tab, no CR. With an\n"
+    "answer: the least number of paths alone on its line, then nothing or as many lines, each\n"
+    "a path, that cover every vertex once along the input's edges. The name - reads standard\n"
+    "input; -- ends the options, so that a name may start with -.\n"
     "Exit status: 0 valid; 1 the first fault, on standard error as FILE:LINE:COLUMN: what;\n"
     "2 a wrong command line.\n";
 

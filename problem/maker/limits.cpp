@@ -39,8 +39,3 @@ std::string withLimits(std::string source, const Limits& limits) {
       source.replace(at, placeholder.size(), std::to_string(value));
   return source;
 }
-
-bool statesLimits(const std::string& source) {
-  return source.find(TimePlaceholder) != std::string::npos &&
-         source.find(MemoryPlaceholder) != std::string::npos;
-}

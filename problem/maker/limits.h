@@ -16,6 +16,3 @@ std::optional<Limits> parseLimits(const std::string& text);
 
 // A staged file with each {time_limit} and {memory_limit} replaced by its number.
 std::string withLimits(std::string source, const Limits& limits);
-
-// Whether the source holds both placeholders, as a statement must.
-bool statesLimits(const std::string& source);

@@ -111,9 +111,7 @@ struct Sources {
 
   Statement statement(const char* language) const {
     fs::path path = data / "statement" / (std::string(language) + ".md");
-    std::string source = readFile(path);
-    if (!statesLimits(source)) fail(shown(path) + " does not state the time and memory limits");
-    std::optional<Statement> statement = parseStatement(withLimits(source, limits));
+    std::optional<Statement> statement = parseStatement(readFile(path));
     if (!statement) fail(shown(path) + " lacks the title, the legend or a section");
     return *statement;
   }
@@ -195,9 +193,17 @@ const StatementLanguage& wordsOf(const std::string& language) {
   return language == "ru" ? Russian : English;
 }
 
+Statement statementStating(const Sources& sources, const char* language, StatedLimits stated) {
+  Statement statement = sources.statement(language);
+  std::vector<std::string>& legend = statement.legend.paragraphs;
+  legend.insert(legend.begin(),
+                withLimits(limitsParagraph(wordsOf(language), stated), sources.limits));
+  return statement;
+}
+
 // The statement in one language as a PDF, made in a temporary folder of its own with the figure.
-void writeStatementPdf(const Sources& sources, const char* language, const std::string& figure,
-                       const fs::path& pdf) {
+void writeStatementPdf(const Sources& sources, const char* language, StatedLimits stated,
+                       const std::string& figure, const fs::path& pdf) {
   std::vector<Sample> samples;
   for (const ProblemTest& test : sources.samples) samples.push_back({test.input, test.answer});
   // Absolute, since pdflatex starts in it and TEXMFVAR must still lead there.
@@ -207,8 +213,8 @@ void writeStatementPdf(const Sources& sources, const char* language, const std::
   removeOnFailure(work);
   writeNewFile(fs::path(work) / sources.figureName(), figure);
   writeNewFile(fs::path(work) / "statement.tex",
-               pdfLatexDocument(sources.statement(language), samples, wordsOf(language),
-                                sources.figureName()));
+               pdfLatexDocument(statementStating(sources, language, stated), samples,
+                                wordsOf(language), sources.figureName()));
   // TeX makes the Cyrillic fonts' metrics on first use: into the folder, not the user's home.
   if (!runQuietly(pdfLatex(),
                   {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-no-shell-escape",
@@ -226,18 +232,20 @@ void writeKattis(const Sources& sources, const fs::path& root) {
   requirePdfLatex();
   requirePictureConverter();
   std::string figure = sources.figurePdf();
-  // DOMjudge's import takes problem.pdf at the archive's root as the statement.
-  writeStatementPdf(sources, "en", figure, root / "problem.pdf");
-  // The output validator takes the language from the problem's validator flags. problemtools
-  // derives its time limit from the accepted submissions (problem.yaml says how); DOMjudge
-  // takes the pinned one from its own file at the package's root, and nowhere else.
+  // DOMjudge's import takes problem.pdf at the archive's root as the statement. problemtools
+  // derives its time limit from the accepted submissions (problem.yaml says how) and DOMjudge
+  // takes the pinned one from its own file at the package's root, so the statements they show
+  // give no number for it. The output validator takes the language from the
+  // problem's validator flags.
+  writeStatementPdf(sources, "en", StatedLimits::JudgesTime, figure, root / "problem.pdf");
   writeFile(root / "problem.yaml", sources.limited(sources.data / "kattis" / "problem.yaml") +
                                        "validator_flags: --language=" + sources.language + "\n");
   writeFile(root / "domjudge-problem.ini",
             "timelimit = " + std::to_string(sources.limits.timeSeconds) + "\n");
   for (const char* language : {"en", "ru"})
     writeFile(root / "problem_statement" / ("problem." + std::string(language) + ".tex"),
-              kattisLatex(sources.statement(language), wordsOf(language), sources.figureName()));
+              kattisLatex(statementStating(sources, language, StatedLimits::JudgesTime),
+                          wordsOf(language), sources.figureName()));
   writeFile(root / "problem_statement" / sources.figureName(), figure);
   for (const auto& [group, tests] :
        {std::pair{"sample", &sources.samples}, std::pair{"secret", &sources.secret}})
@@ -331,8 +339,10 @@ void writeCms(const Sources& sources, const fs::path& root) {
   // CMS's loader takes statement/LANGUAGE.pdf, the language named in English, as that
   // language's statement: both are loaded, English the primary one.
   std::string figure = sources.figurePdf();
-  writeStatementPdf(sources, "en", figure, root / "statement" / "english.pdf");
-  writeStatementPdf(sources, "ru", figure, root / "statement" / "russian.pdf");
+  writeStatementPdf(sources, "en", StatedLimits::TimeAndMemory, figure,
+                    root / "statement" / "english.pdf");
+  writeStatementPdf(sources, "ru", StatedLimits::TimeAndMemory, figure,
+                    root / "statement" / "russian.pdf");
 }
 
 void writeEjudge(const Sources& sources, const fs::path& root) {
@@ -370,6 +380,7 @@ void writePolygon(const Sources& sources, const fs::path& root) {
             readFile(sources.data / "submissions" / "accepted" / "pathcover.cpp"));
   std::string figure = sources.figurePdf();
   for (const auto& [language, folder] : {std::pair{"en", "english"}, std::pair{"ru", "russian"}}) {
+    // Polygon heads the statement with the limits set in its own problem settings.
     Statement statement = sources.statement(language);
     fs::path sections = root / "statement-sections" / folder;
     writeFile(sections / "name.tex", statement.title + "\n");

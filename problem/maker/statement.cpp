@@ -104,6 +104,12 @@ std::optional<Statement> parseStatement(const std::string& source) {
   return statement;
 }
 
+std::string limitsParagraph(const StatementLanguage& language, StatedLimits stated) {
+  return std::string(stated == StatedLimits::TimeAndMemory ? language.timeLimit
+                                                           : language.judgesTime) +
+         " " + language.memoryLimit;
+}
+
 std::string latexParagraphs(const StatementSection& section) {
   std::string result;
   for (const std::string& paragraph : section.paragraphs) {
@@ -135,6 +141,8 @@ std::string pdfLatexDocument(const Statement& statement, const std::vector<Sampl
       // No date, no random identifier: the same source, the same bytes.
       "\\pdfinfoomitdate=1\n\\pdftrailerid{}\n\\pdfsuppressptexinfo=-1\n"
       "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n\\usepackage{graphicx}\n"
+      // The article's own margins leave the Russian statement's last lines a second page.
+      "\\usepackage[margin=2cm]{geometry}\n"
       "\\usepackage[" +
       std::string(language.babel) + "]{babel}\n\\pagestyle{empty}\n\\begin{document}\n";
   result +=
@@ -143,11 +151,15 @@ std::string pdfLatexDocument(const Statement& statement, const std::vector<Sampl
     result +=
         "\n\\subsection*{" + latexText(section->heading) + "}\n\n" + latexParagraphs(*section);
   result += "\n\\subsection*{" + latexText(language.samples) + "}\n\n";
+  // The corner above the labels stays open.
   result +=
-      "\\noindent\\begin{tabular}{|p{0.45\\textwidth}|p{0.45\\textwidth}|}\n\\hline\n\\textbf{" +
+      "\\noindent\\begin{tabular}{|l|p{0.4\\textwidth}|p{0.4\\textwidth}|}\n\\cline{2-3}\n"
+      "\\multicolumn{1}{c|}{} & \\textbf{" +
       latexText(language.sampleInput) + "} & \\textbf{" + latexText(language.sampleOutput) +
       "} \\\\\n\\hline\n";
-  for (const Sample& sample : samples)
-    result += latexLines(sample.input) + " &\n" + latexLines(sample.output) + " \\\\\n\\hline\n";
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    result += latexText(language.sample) + " " + std::to_string(i + 1) + " &\n" +
+              latexLines(samples[i].input) + " &\n" + latexLines(samples[i].output) +
+              " \\\\\n\\hline\n";
   return result + "\\end{tabular}\n\n" + latexFigure(figure, language) + "\\end{document}\n";
 }
