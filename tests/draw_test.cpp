@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing/svg_writer.h"
+#include "tests/support/picture_geometry.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xml_tree.h"
@@ -147,7 +148,7 @@ const FaultCase FaultCases[] = {
      "wrong answer: line 3: there is no edge 4 -> 3", {"path"}, {"path 1: 1 2", "path 2: 4 3"}},
     {"path starting at no vertex", "1\n7 1\n", true,
      "wrong answer: line 2: a path starts at 7, but the vertices are 1..4", {"rect"},
-     {"path 1: 7"}},
+     {"path 1: 7 1"}},
     {"edge to no vertex", "1\n1 2 9\n", true,
      "wrong answer: line 2: there is no edge 2 -> 9", {"path", "rect"}, {"path 1: 1 2 9"}},
     {"repeated vertex", "2\n1 2 3\n4 3\n", true,
@@ -206,6 +207,75 @@ TEST(Draw, EachFaultIsNamedAndMarkedWhereTheCheckerFindsIt) {
     }
     EXPECT_EQ(titles, c.pathTitles);
     expectEveryVertexOnce(*root, 4);
+    EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
+  }
+}
+
+// The marks drawn dashed, by id, and the places of numbers that are no vertex among them.
+std::vector<std::string> dashedMarks(const XmlElement& root) {
+  std::vector<std::string> ids;
+  for (const XmlElement* element : root.byId("vertices")->all()) {
+    auto dashes = element->attributes.find("stroke-dasharray");
+    if (dashes != element->attributes.end() && dashes->second != "none")
+      ids.push_back(element->attributes.at("id"));
+  }
+  return ids;
+}
+
+// What the output holds after the fault is drawn too, dashed, with a line of the caption that
+// says so; only a vertex the output never names is on no path.
+TEST(Draw, WhatFollowsTheFaultIsDrawnDashed) {
+  const std::string note =
+      "Dashed: what the output holds after the fault, read for this picture alone";
+  struct Case {
+    const char* label;
+    std::string output;
+    std::vector<std::string> pathTitles;
+    std::vector<std::string> dashed;
+    bool onNoPath;
+  };
+  const Case cases[] = {
+      {"a missing edge, then a path",
+       "2\n1 3 4\n2\n",
+       {"path 1: 1 3 4", "path 2: 2"},
+       {"v4", "v2"},
+       false},
+      {"a malformed token within a path",
+       "1\n1 2 x 3 4\n",
+       {"path 1: 1 2 3 4"},
+       {"v3", "v4"},
+       false},
+      {"a repeated vertex, then one more",
+       "2\n1 2 3\n3 4\n",
+       {"path 1: 1 2 3", "path 2: 3 4"},
+       {"v4"},
+       false},
+      {"a missing edge, then a vertex twice",
+       "2\n1 3\n3\n",
+       {"path 1: 1 3", "path 2: 3"},
+       {"at2-1"},
+       true},
+      {"paths beyond the count are not read on", "1\n1 3\n2\n", {"path 1: 1 3"}, {}, true},
+      {"a vertex on no path", "1\n1 2 3\n", {"path 1: 1 2 3"}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", Input);
+    dir.write("output", c.output);
+    ProcessRun run = draw(dir, {"input", "output"});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    std::optional<XmlElement> root = wellFormedPicture(run.standardOutput);
+    ASSERT_TRUE(root);
+    std::vector<std::string> titles;
+    for (const XmlElement* group : pathGroups(*root)) titles.push_back(group->children[0]->text);
+    EXPECT_EQ(titles, c.pathTitles);
+    EXPECT_EQ(dashedMarks(*root), c.dashed);
+    std::vector<std::string> caption = captionLines(*root);
+    EXPECT_EQ(!c.dashed.empty(), caption.back() == note) << caption.back();
+    EXPECT_EQ(run.standardOutput.find(">on no path<") != std::string::npos, c.onNoPath);
+    expectEveryVertexOnce(*root, 4);
+    EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
   }
 }
 
@@ -244,7 +314,9 @@ TEST(Draw, TheLargestGraphIsSmallAndTheSameOnEveryRun) {
     EXPECT_LT(first.standardOutput.size(), 100u * 1024);
     EXPECT_EQ(first.standardOutput, second.standardOutput);
     std::optional<XmlElement> root = wellFormedPicture(first.standardOutput);
-    if (root) expectEveryVertexOnce(*root, 25);
+    if (!root) continue;
+    expectEveryVertexOnce(*root, 25);
+    EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
   }
 }
 
