@@ -51,7 +51,8 @@ std::string inlined(const std::string& svg, const std::string& idPrefix) {
 
 const char Style[] =
     "body{margin:16px;font-family:sans-serif;background:#f3f3f3;color:#222}"
-    "nav ol{columns:16em;margin:0 0 16px;font-family:monospace;font-size:13px}"
+    "nav ol{columns:30em;column-gap:4em;margin:0 0 16px;font-family:monospace;font-size:13px}"
+    "nav li{break-inside:avoid}"
     "main{display:flex;flex-wrap:wrap;gap:16px;align-items:flex-start}"
     ".card{background:#fff;border:1px solid #ccc;border-radius:6px;padding:12px;"
     "width:min-content;min-width:280px}"
