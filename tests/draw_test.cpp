@@ -279,6 +279,72 @@ TEST(Draw, WhatFollowsTheFaultIsDrawnDashed) {
   }
 }
 
+// A circle's centre, by id.
+std::pair<int, int> centreOf(const XmlElement& root, const std::string& id) {
+  const XmlElement* circle = root.byId(id);
+  if (circle == nullptr) return {-1, -1};
+  return {std::stoi(circle->attributes.at("cx")), std::stoi(circle->attributes.at("cy"))};
+}
+
+// Each path carries its number in its colour; a path never starts in a row that a long path
+// before it goes on in from right to left, where it would read backwards inside that one.
+TEST(Draw, EveryPathIsToldFromEveryOther) {
+  std::string input = "25\n";
+  for (int v = 1; v < 25; ++v) input += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+  TempDir dir;
+  dir.write("input", input);
+  // 15 vertices: 13 in the first row, 2 going on right to left in the second; then short paths.
+  std::string output = "11\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n";
+  for (int v = 16; v <= 25; ++v) output += std::to_string(v) + "\n";
+  dir.write("output", output);
+  ProcessRun run = draw(dir, {"input", "output"});
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  std::optional<XmlElement> root = wellFormedPicture(run.standardOutput);
+  ASSERT_TRUE(root);
+  std::vector<const XmlElement*> groups = pathGroups(*root);
+  ASSERT_EQ(groups.size(), 11u);
+  std::set<std::string> labels;
+  for (std::size_t p = 0; p < groups.size(); ++p) {
+    std::vector<std::string> texts;
+    for (const auto& child : groups[p]->children)
+      if (child->name == "text") texts.push_back(child->text);
+    EXPECT_EQ(texts, std::vector<std::string>{std::to_string(p + 1)});
+    EXPECT_EQ(groups[p]->children.back()->attributes.at("fill"),
+              groups[p]->attributes.at("stroke"));
+  }
+  auto [x14, y14] = centreOf(*root, "v14");
+  auto [x15, y15] = centreOf(*root, "v15");
+  EXPECT_GT(x14, x15) << "the long path's second row reads right to left";
+  EXPECT_GT(centreOf(*root, "v16").second, y15);
+  EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
+}
+
+// A loop is a small loop on its vertex: a faint curve that starts and ends on its circle.
+TEST(Draw, LoopsAreDrawnOnTheirVerticesAndTheCaptionSaysSo) {
+  TempDir dir;
+  dir.write("input", "3\n1 1\n1 2\n1 2\n2 3\n3 3\n");
+  ProcessRun run = draw(dir, {"input"});
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  std::optional<XmlElement> root = wellFormedPicture(run.standardOutput);
+  ASSERT_TRUE(root);
+  std::string caption;
+  for (const std::string& line : captionLines(*root)) caption += line + " ";
+  EXPECT_EQ(caption,
+            "n = 3, 5 edges Of the 5 edges listed, 2 are loops, drawn as small loops on their "
+            "vertices, and 1 repeats an edge listed before, drawn once. ");
+  std::vector<std::string> loops;
+  for (const auto& edge : root->byId("edges")->children) {
+    std::string d = edge->attributes.at("d");
+    std::size_t end = d.rfind(' ', d.rfind(' ') - 1);
+    int x0 = std::stoi(d.substr(1)), xEnd = std::stoi(d.substr(end + 1));
+    // Both ends within a circle's width of each other: on one circle.
+    if (std::abs(x0 - xEnd) < 2 * 12) loops.push_back(d);
+  }
+  EXPECT_EQ(loops.size(), 2u);
+  EXPECT_EQ(root->byId("edges")->children.size(), 4u);
+  EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
+}
+
 TEST(Draw, TheGraphAloneOrWithAnOptimalCover) {
   TempDir dir;
   dir.write("input", "5\n1 2\n2 3\n4 5\n");

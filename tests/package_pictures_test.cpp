@@ -142,6 +142,33 @@ TEST(ProblemPictures, NoEdgePassesByAVertexItDoesNotTouch) {
   }
 }
 
+// The packages' captions and draw's word the listing of a test alike: loops and repeats.
+TEST(ProblemPictures, TheCaptionsSayWhatDrawsSaysOfLoopsAndRepeats) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis").exitStatus, 0);
+  int noted = 0;
+  for (const StagedTest& test : stagedTests()) {
+    SCOPED_TRACE(test.name);
+    std::string input = dir.path("kattis/pathcover/data/" + test.name + ".in");
+    ProcessRun drawn = runProcess(std::string(PROGRAMS_DIR) + "/draw", {"draw", input, "--cover"});
+    ASSERT_EQ(drawn.exitStatus, 0) << drawn.standardError;
+    std::optional<XmlElement> packaged =
+        parseXml(fileBytes(dir.path("kattis/pathcover/data/" + test.name + ".svg")));
+    std::optional<XmlElement> ours = parseXml(drawn.standardOutput);
+    ASSERT_TRUE(packaged && ours);
+    auto caption = [](const XmlElement& root) {
+      std::string text;
+      for (const auto& child : root.children)
+        if (child->name == "text") text += child->text + " ";
+      return text;
+    };
+    EXPECT_EQ(caption(*packaged), caption(*ours));
+    noted += caption(*ours).find("Of the ") != std::string::npos;
+  }
+  // Tests with loops and repeated edges are among them.
+  EXPECT_GE(noted, 3);
+}
+
 // librsvg draws every packaged picture; a blank picture shows that a drawing is told from one.
 TEST(ProblemPictures, LibrsvgRendersEveryPicture) {
   TempDir dir;
