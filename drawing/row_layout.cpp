@@ -6,8 +6,8 @@ namespace {
 
 constexpr int Margin = (PictureWidth - (SlotsPerRow - 1) * SlotStep) / 2;
 constexpr int FirstRow = 44;
-// Room for the label over the row of vertices on no path.
-constexpr int OffPathLabelHeight = 20;
+// Room for the label over the row of vertices on no path, above the loops drawn on them.
+constexpr int OffPathLabelHeight = 32;
 
 // Fills slots row by row; a long path goes on in the next row the other way, as a snake does.
 class Slots {
@@ -74,7 +74,7 @@ RowLayout layOut(const Digraph& graph, const Paths& paths, std::optional<PathPla
   // Under a label of their own, below the paths; at the top for a graph drawn without paths.
   int row = slots.freeRow();
   int top = FirstRow + row * RowStep + (paths.empty() ? 0 : OffPathLabelHeight);
-  layout.offPathLabel = {Margin - VertexRadius, top - VertexRadius - 10};
+  layout.offPathLabel = {Margin - VertexRadius, top - VertexRadius - 24};
   for (std::size_t k = 0; k < layout.offPath.size(); ++k) {
     int slot = static_cast<int>(k) % SlotsPerRow;
     int offRow = static_cast<int>(k) / SlotsPerRow;
