@@ -94,7 +94,7 @@ bool keepsClear(const Route& route, Point from, Point to, const RouteArea& area)
     int steps = std::max(16, static_cast<int>(chord));
     for (int i = 0; i <= steps; ++i) {
       Vec p = cubicAt(piece, static_cast<double>(i) / steps);
-      if (p.x < 2 || p.y < 2 || p.x > area.right - 2 || p.y > area.bottom - 12) return false;
+      if (p.x < 2 || p.y < 2 || p.x > area.right - 2 || p.y > area.bottom) return false;
       for (Point place : area.taken) {
         if ((place.x == from.x && place.y == from.y) || (place.x == to.x && place.y == to.y))
           continue;
@@ -186,16 +186,23 @@ std::string pathData(const Route& route) {
   return d;
 }
 
+// The route's d, and how low it reaches: its pieces stay within their points' hull.
+EdgeRoute drawn(const Route& route) {
+  double lowest = 0;
+  for (Vec point : route) lowest = std::max(lowest, point.y);
+  return {pathData(route), static_cast<int>(lowest)};
+}
+
 }  // namespace
 
-std::string edgeRoute(Point from, Point to, const RouteArea& area, int lane) {
+EdgeRoute edgeRoute(Point from, Point to, const RouteArea& area, int lane) {
   double distance = length(vec(to) - vec(from));
   if (from.y == to.y) {
     for (double by : {0.22 * distance, 0.12 * distance, 0.35 * distance, 0.5 * distance}) {
       Route route = trimmed(bow(from, to, by));
-      if (by <= DeepestBowInARow && keepsClear(route, from, to, area)) return pathData(route);
+      if (by <= DeepestBowInARow && keepsClear(route, from, to, area)) return drawn(route);
     }
-    return pathData(onPixels(arch(from, to, lane)));
+    return drawn(onPixels(arch(from, to, lane)));
   }
   // The left bows first, the usual one first; then the right, each of a depth no left bow has,
   // so that an edge and its reverse never share a curve.
@@ -208,9 +215,9 @@ std::string edgeRoute(Point from, Point to, const RouteArea& area, int lane) {
                          -0.42 * distance};
   for (double by : bows) {
     Route route = trimmed(bow(from, to, by));
-    if (keepsClear(route, from, to, area)) return pathData(route);
+    if (keepsClear(route, from, to, area)) return drawn(route);
   }
-  return pathData(onPixels(channelRoute(from, to, area, lane)));
+  return drawn(onPixels(channelRoute(from, to, area, lane)));
 }
 
 std::string loopRoute(Point at) {

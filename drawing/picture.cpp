@@ -21,6 +21,8 @@ constexpr const char* AfterTheFault = "4 3";
 // A path's number stands left of its first place, in the free slot or the margin before it.
 constexpr int PathLabelOffset = 25;
 constexpr int CaptionStep = 16;
+// How far above the caption's first line (its baseline) a faint edge stays.
+constexpr int CaptionClearance = 16;
 // Characters of a caption line, so that it stays inside the picture at its font size, and what
 // one takes at most, about, in a sans-serif font of that size.
 constexpr std::size_t CaptionWidth = 110;
@@ -134,7 +136,9 @@ class PictureWriter {
                            : std::nullopt)),
         caption_(wrapped(withNotes(picture))),
         width_(widthFor(layout_, caption_)),
-        height_(layout_.bottom + static_cast<int>(caption_.size()) * CaptionStep + 8) {}
+        faintRoutes_(faintRoutes()),
+        captionTop_(captionTop()),
+        height_(captionTop_ + static_cast<int>(caption_.size()) * CaptionStep + 8) {}
 
   std::string write() {
     svg_.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
@@ -193,22 +197,37 @@ class PictureWriter {
            !(picture_.fault == PictureFault::Malformed && isFaultPlace(p, i));
   }
 
-  void faintEdges() {
+  // The graph's edges that no path's segment shows.
+  std::vector<EdgeRoute> faintRoutes() const {
     std::vector<std::uint32_t> drawn(graph_.size, 0);
     for (std::size_t p = 0; p < picture_.paths.size(); ++p)
       for (std::size_t i = 1; i < picture_.paths[p].size(); ++i)
         if (isPathSegment(p, i)) drawn[picture_.paths[p][i - 1]] |= 1u << picture_.paths[p][i];
+    RouteArea area = routeArea();
+    std::vector<EdgeRoute> routes;
+    for (int from = 0; from < graph_.size; ++from)
+      for (int to = 0; to < graph_.size; ++to)
+        if (hasEdge(from, to) && (drawn[from] >> to & 1u) == 0)
+          routes.push_back(edgeRoute(layout_.vertexPlace[from], layout_.vertexPlace[to], area,
+                                     (from + 2 * to) % 7 - 3));
+    return routes;
+  }
+
+  // The caption goes under what is laid out, and under the arches below the last row.
+  int captionTop() const {
+    int top = layout_.bottom;
+    for (const EdgeRoute& route : faintRoutes_)
+      top = std::max(top, route.lowest + CaptionClearance);
+    return top;
+  }
+
+  void faintEdges() {
     svg_.open("g", {{"id", "edges"},
                     {"fill", "none"},
                     {"stroke", Faint},
                     {"stroke-opacity", "0.5"},
                     {"marker-end", arrowTo(Faint)}});
-    RouteArea area = routeArea();
-    for (int from = 0; from < graph_.size; ++from)
-      for (int to = 0; to < graph_.size; ++to)
-        if (hasEdge(from, to) && (drawn[from] >> to & 1u) == 0)
-          svg_.leaf("path", {{"d", edgeRoute(layout_.vertexPlace[from], layout_.vertexPlace[to],
-                                             area, (from + 2 * to) % 7 - 3)}});
+    for (const EdgeRoute& route : faintRoutes_) svg_.leaf("path", {{"d", route.d}});
     for (int v = 0; v < graph_.size; ++v)
       if ((picture_.loops >> v & 1u) != 0)
         svg_.leaf("path", {{"d", loopRoute(layout_.vertexPlace[v])}});
@@ -376,7 +395,7 @@ class PictureWriter {
       bool red = i == 0 && picture_.fault != PictureFault::None;
       bool isFault = i == 0 && (picture_.fault == PictureFault::PathCount ||
                                 picture_.fault == PictureFault::ExtraOutput);
-      std::string y = number(layout_.bottom + static_cast<int>(i) * CaptionStep);
+      std::string y = number(captionTop_ + static_cast<int>(i) * CaptionStep);
       if (isFault)
         svg_.leaf("text",
                   {{"id", "fault"}, {"x", number(CaptionLeft)}, {"y", y}, {"fill", FaultRed}},
@@ -392,6 +411,8 @@ class PictureWriter {
   RowLayout layout_;
   std::vector<std::string> caption_;
   int width_;
+  std::vector<EdgeRoute> faintRoutes_;
+  int captionTop_;
   int height_;
   SvgWriter svg_;
 };

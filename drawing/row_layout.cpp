@@ -83,8 +83,7 @@ RowLayout layOut(const Digraph& graph, const Paths& paths, std::optional<PathPla
   int rows = (static_cast<int>(layout.offPath.size()) + SlotsPerRow - 1) / SlotsPerRow;
   int lastRowY =
       layout.offPath.empty() ? FirstRow + (row - 1) * RowStep : top + (rows - 1) * RowStep;
-  // Room under the last row for the arches of its edges that lead left.
-  layout.bottom = std::max(lastRowY + VertexRadius, 0) + 36;
+  layout.bottom = std::max(lastRowY + VertexRadius, 0) + 24;
   int rightmost = Margin;
   for (const std::vector<Point>& places : layout.onPaths)
     for (Point place : places) rightmost = std::max(rightmost, place.x);
