@@ -150,7 +150,7 @@ class PictureWriter {
                       {"font-size", "12"}});
     svg_.leaf("title", {}, picture_.title);
     std::string description;
-    for (const std::string& line : picture_.caption)
+    for (const std::string& line : withNotes(picture_))
       description += (description.empty() ? "" : " ") + line;
     svg_.leaf("desc", {}, description);
     svg_.open("defs", {});

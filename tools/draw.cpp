@@ -33,10 +33,11 @@ constexpr int CrashExitStatus = 3;
 const char Help[] =
     " INPUT [OUTPUT [ANSWER]] [--cover] [-o FILE]\n"
     "Draws a path cover test as an SVG picture: the graph, its vertices numbered; with --cover,\n"
-    "an optimal cover as paths. With OUTPUT, a contestant's output on the test: each path in a\n"
-    "colour of its own, the graph's other edges faint, and the first fault the checker finds\n"
-    "marked in red and named under the picture. ANSWER is the jury's answer; without it the\n"
-    "optimum is the jury's count. The picture goes to standard output, or with -o to FILE.\n"
+    "an optimal cover as paths. With OUTPUT, a contestant's output on the test: each path\n"
+    "numbered in a colour, the graph's other edges faint, the first fault the checker finds\n"
+    "marked in red and named under the picture, and what follows it dashed. ANSWER is the\n"
+    "jury's answer; without it the optimum is the jury's count. The picture goes to standard\n"
+    "output, or with -o to FILE.\n"
     "Exit status: 0 drawn; 1 a fault of the input or the answer (FILE:LINE:COLUMN: what), or a\n"
     "picture that cannot be written; 2 a wrong command line.\n";
 
