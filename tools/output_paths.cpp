@@ -50,7 +50,7 @@ OutputPaths outputPaths(const char* fileName, TextPlace stop, bool openAtStop) {
     read.next = pathEnded ? PathPlace{read.paths.size(), 0}
                           : PathPlace{read.paths.size() - 1, read.paths.back().size()};
   };
-  for (int c; (c = file.get()) != std::char_traits<char>::eof() && c != EndMarker;) {
+  for (int c; !read.cut && (c = file.get()) != std::char_traits<char>::eof() && c != EndMarker;) {
     if (!stopped &&
         (here.line > stop.line || (here.line == stop.line && here.column >= stop.column))) {
       endToken();
