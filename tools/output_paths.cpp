@@ -12,7 +12,7 @@ OutputPaths outputPaths(const char* fileName, TextPlace stop, bool openAtStop) {
   std::ifstream file(fileName, std::ios::binary);
   TextPlace here{1, 1};
   std::string token;
-  bool countRead = false, stopped = false, pathEnded = true;
+  bool countRead = false, stopped = false, pathEnded = true, finished = false;
   std::int64_t count = -1;
   std::size_t numbersAfter = 0;
   auto endToken = [&] {
@@ -34,7 +34,10 @@ OutputPaths outputPaths(const char* fileName, TextPlace stop, bool openAtStop) {
     }
     if (pathEnded) {
       // The paths the count announced are all there is to read on for.
-      if (stopped && count >= 0 && read.paths.size() >= static_cast<std::uint64_t>(count)) return;
+      if (stopped && count >= 0 && read.paths.size() >= static_cast<std::uint64_t>(count)) {
+        finished = true;
+        return;
+      }
       read.paths.emplace_back();
     }
     read.paths.back().push_back(static_cast<std::int32_t>(value));
@@ -50,7 +53,8 @@ OutputPaths outputPaths(const char* fileName, TextPlace stop, bool openAtStop) {
     read.next = pathEnded ? PathPlace{read.paths.size(), 0}
                           : PathPlace{read.paths.size() - 1, read.paths.back().size()};
   };
-  for (int c; !read.cut && (c = file.get()) != std::char_traits<char>::eof() && c != EndMarker;) {
+  for (int c; !read.cut && !finished && (c = file.get()) != std::char_traits<char>::eof() &&
+              c != EndMarker;) {
     if (!stopped &&
         (here.line > stop.line || (here.line == stop.line && here.column >= stop.column))) {
       endToken();
