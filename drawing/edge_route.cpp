@@ -185,11 +185,14 @@ std::string pathData(const Route& route) {
   return d;
 }
 
-// The route's d, and how low it reaches: its pieces stay within their points' hull.
+// The route's d, and how low it reaches.
 EdgeRoute drawn(const Route& route) {
+  constexpr int Steps = 32;
   double lowest = 0;
-  for (Vec point : route) lowest = std::max(lowest, point.y);
-  return {pathData(route), static_cast<int>(lowest)};
+  for (std::size_t at = 0; at + 3 < route.size(); at += 3)
+    for (int i = 0; i <= Steps; ++i)
+      lowest = std::max(lowest, cubicAt(&route[at], static_cast<double>(i) / Steps).y);
+  return {pathData(route), static_cast<int>(std::ceil(lowest))};
 }
 
 }  // namespace
