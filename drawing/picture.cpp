@@ -22,7 +22,7 @@ constexpr const char* AfterTheFault = "4 3";
 constexpr int PathLabelOffset = 25;
 constexpr int CaptionStep = 16;
 // How far above the caption's first line (its baseline) a faint edge stays.
-constexpr int CaptionClearance = 16;
+constexpr int CaptionClearance = 22;
 // Characters of a caption line, so that it stays inside the picture at its font size, and what
 // one takes at most, about, in a sans-serif font of that size.
 constexpr std::size_t CaptionWidth = 110;
