@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "drawing/edge_route.h"
 #include "drawing/row_layout.h"
 #include "drawing/svg_writer.h"
 
@@ -16,7 +17,12 @@ constexpr const char* Palette[] = {"#0072b2", "#e69f00", "#009e73",
 constexpr int PaletteSize = sizeof Palette / sizeof Palette[0];
 constexpr const char* FaultRed = "#d00000";
 constexpr const char* Faint = "#8c8c8c";
+constexpr const char* AfterTheFault = "4 3";
+// A path's number stands left of its first place, in the free slot or the margin before it.
+constexpr int PathLabelOffset = 25;
 constexpr int CaptionStep = 16;
+// How far above the caption's first line (its baseline) a faint edge stays.
+constexpr int CaptionClearance = 22;
 // Characters of a caption line, so that it stays inside the picture at its font size, and what
 // one takes at most, about, in a sans-serif font of that size.
 constexpr std::size_t CaptionWidth = 110;
@@ -55,18 +61,6 @@ std::string straight(Point a, Point b) {
   towards(ax, ay, b.x, b.y, VertexRadius);
   towards(bx, by, a.x, a.y, VertexRadius + 1);
   return joined("M", coordinates(ax, ay), "L", coordinates(bx, by));
-}
-
-// A faint edge bows to its left, so that the two edges between a pair of vertices part.
-std::string curved(Point a, Point b, int right, int bottom) {
-  double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-  double bow = std::min(0.22 * length, 90.0);
-  double cx = std::clamp((a.x + b.x) / 2.0 + dy / length * bow, 4.0, right - 4.0);
-  double cy = std::clamp((a.y + b.y) / 2.0 - dx / length * bow, 4.0, bottom - 4.0);
-  double ax = a.x, ay = a.y, bx = b.x, by = b.y;
-  towards(ax, ay, cx, cy, VertexRadius);
-  towards(bx, by, cx, cy, VertexRadius + 1);
-  return joined("M", coordinates(ax, ay), "Q", coordinates(cx, cy), " ", coordinates(bx, by));
 }
 
 std::string arrowTo(const std::string& colour) {
@@ -108,6 +102,17 @@ std::vector<std::string> wrapped(const std::vector<std::string>& lines) {
   return result;
 }
 
+// The caller's lines, and a line on what is dashed when anything is.
+std::vector<std::string> withNotes(const Picture& picture) {
+  std::vector<std::string> lines = picture.caption;
+  const std::optional<PathPlace>& from = picture.readOnFrom;
+  bool readOn = false;
+  for (std::size_t p = from ? from->path : picture.paths.size(); p < picture.paths.size(); ++p)
+    readOn = readOn || picture.paths[p].size() > (p == from->path ? from->place : 0);
+  if (readOn) lines.push_back(readAfterTheFault(picture.language));
+  return lines;
+}
+
 // As wide as what is laid out and the caption need, at most the widest picture: a small graph
 // stays legible when a statement scales its picture to the page.
 int widthFor(const RowLayout& layout, const std::vector<std::string>& caption) {
@@ -125,12 +130,15 @@ class PictureWriter {
   PictureWriter(const Digraph& graph, const Picture& picture)
       : graph_(graph),
         picture_(picture),
-        layout_(
-            layOut(graph, picture.paths,
-                   picture.fault == PictureFault::Malformed ? picture.path : picture.paths.size())),
-        caption_(wrapped(picture.caption)),
+        layout_(layOut(graph, picture.paths,
+                       picture.fault == PictureFault::Malformed
+                           ? std::optional<PathPlace>({picture.path, picture.place})
+                           : std::nullopt)),
+        caption_(wrapped(withNotes(picture))),
         width_(widthFor(layout_, caption_)),
-        height_(layout_.bottom + static_cast<int>(caption_.size()) * CaptionStep + 8) {}
+        faintRoutes_(faintRoutes()),
+        captionTop_(captionTop()),
+        height_(captionTop_ + static_cast<int>(caption_.size()) * CaptionStep + 8) {}
 
   std::string write() {
     svg_.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
@@ -142,7 +150,7 @@ class PictureWriter {
                       {"font-size", "12"}});
     svg_.leaf("title", {}, picture_.title);
     std::string description;
-    for (const std::string& line : picture_.caption)
+    for (const std::string& line : withNotes(picture_))
       description += (description.empty() ? "" : " ") + line;
     svg_.leaf("desc", {}, description);
     svg_.open("defs", {});
@@ -167,28 +175,62 @@ class PictureWriter {
   bool isFaultPlace(std::size_t p, std::size_t i) const {
     return picture_.path == p && picture_.place == i;
   }
-  // Drawn as a segment of its path: an edge of the graph, between two numbers of a path.
+  bool isAfterTheFault(std::size_t p, std::size_t i) const {
+    const std::optional<PathPlace>& from = picture_.readOnFrom;
+    return from && (p > from->path || (p == from->path && i >= from->place));
+  }
+  // Where a faint edge must not pass: every place with a mark on it.
+  RouteArea routeArea() const {
+    RouteArea area{{}, width_, layout_.bottom};
+    for (const std::vector<Point>& places : layout_.onPaths)
+      area.taken.insert(area.taken.end(), places.begin(), places.end());
+    for (int v : layout_.offPath) area.taken.push_back(layout_.vertexPlace[v]);
+    if (picture_.fault == PictureFault::Malformed) area.taken.push_back(layout_.extra);
+    return area;
+  }
+  // Drawn as a segment of its path: an edge of the graph, between two numbers of a path with
+  // nothing unread between them.
   bool isPathSegment(std::size_t p, std::size_t i) const {
     const std::vector<int>& path = picture_.paths[p];
     return i > 0 && hasEdge(path[i - 1], path[i]) &&
-           !(picture_.fault == PictureFault::MissingEdge && isFaultPlace(p, i));
+           !(picture_.fault == PictureFault::MissingEdge && isFaultPlace(p, i)) &&
+           !(picture_.fault == PictureFault::Malformed && isFaultPlace(p, i));
   }
 
-  void faintEdges() {
+  // The graph's edges that no path's segment shows.
+  std::vector<EdgeRoute> faintRoutes() const {
     std::vector<std::uint32_t> drawn(graph_.size, 0);
     for (std::size_t p = 0; p < picture_.paths.size(); ++p)
       for (std::size_t i = 1; i < picture_.paths[p].size(); ++i)
         if (isPathSegment(p, i)) drawn[picture_.paths[p][i - 1]] |= 1u << picture_.paths[p][i];
+    RouteArea area = routeArea();
+    std::vector<EdgeRoute> routes;
+    for (int from = 0; from < graph_.size; ++from)
+      for (int to = 0; to < graph_.size; ++to)
+        if (hasEdge(from, to) && (drawn[from] >> to & 1u) == 0)
+          routes.push_back(edgeRoute(layout_.vertexPlace[from], layout_.vertexPlace[to], area,
+                                     (from + 2 * to) % 7 - 3));
+    return routes;
+  }
+
+  // The caption goes under what is laid out, and under the arches below the last row.
+  int captionTop() const {
+    int top = layout_.bottom;
+    for (const EdgeRoute& route : faintRoutes_)
+      top = std::max(top, route.lowest + CaptionClearance);
+    return top;
+  }
+
+  void faintEdges() {
     svg_.open("g", {{"id", "edges"},
                     {"fill", "none"},
                     {"stroke", Faint},
                     {"stroke-opacity", "0.5"},
                     {"marker-end", arrowTo(Faint)}});
-    for (int from = 0; from < graph_.size; ++from)
-      for (int to = 0; to < graph_.size; ++to)
-        if (hasEdge(from, to) && (drawn[from] >> to & 1u) == 0)
-          svg_.leaf("path", {{"d", curved(layout_.vertexPlace[from], layout_.vertexPlace[to],
-                                          width_, layout_.bottom)}});
+    for (const EdgeRoute& route : faintRoutes_) svg_.leaf("path", {{"d", route.d}});
+    for (int v = 0; v < graph_.size; ++v)
+      if ((picture_.loops >> v & 1u) != 0)
+        svg_.leaf("path", {{"d", loopRoute(layout_.vertexPlace[v])}});
     svg_.close();
   }
 
@@ -202,22 +244,39 @@ class PictureWriter {
                     {"stroke", colour},
                     {"stroke-width", "2.5"},
                     {"marker-end", arrowTo(colour)}});
-    svg_.leaf("title", {}, joined("path ", number(static_cast<int>(p) + 1), ":", numbers));
-    for (std::size_t i = 1; i < path.size(); ++i)
-      if (isPathSegment(p, i))
-        svg_.leaf("path", {{"d", straight(layout_.onPaths[p][i - 1], layout_.onPaths[p][i])}});
+    svg_.leaf("title", {}, joined(pathName(p + 1, picture_.language), ":", numbers));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      if (!isPathSegment(p, i)) continue;
+      std::string d = straight(layout_.onPaths[p][i - 1], layout_.onPaths[p][i]);
+      if (isAfterTheFault(p, i))
+        svg_.leaf("path", {{"d", d}, {"stroke-dasharray", AfterTheFault}});
+      else
+        svg_.leaf("path", {{"d", d}});
+    }
+    Point first = layout_.onPaths[p].empty() ? layout_.extra : layout_.onPaths[p][0];
+    if (picture_.fault == PictureFault::Malformed && isFaultPlace(p, 0)) first = layout_.extra;
+    svg_.leaf("text",
+              {{"x", number(first.x - PathLabelOffset)},
+               {"y", number(first.y + 4)},
+               {"stroke", "none"},
+               {"fill", colour},
+               {"text-anchor", "middle"},
+               {"font-size", "11"}},
+              number(static_cast<int>(p) + 1));
     svg_.close();
   }
 
   void vertexMark(Point at, const std::string& label, const std::string& id,
-                  const std::string& stroke, bool isVertex) {
+                  const std::string& stroke, bool isVertex, bool dashed = false) {
+    std::string dashes = dashed ? AfterTheFault : "none";
     if (isVertex) {
       svg_.leaf("circle", {{"id", id},
                            {"cx", number(at.x)},
                            {"cy", number(at.y)},
                            {"r", number(VertexRadius)},
                            {"fill", "#fff"},
-                           {"stroke", stroke}});
+                           {"stroke", stroke},
+                           {"stroke-dasharray", dashes}});
     } else {
       int half = 8 + 4 * static_cast<int>(label.size());
       svg_.leaf("rect", {{"id", id},
@@ -226,7 +285,8 @@ class PictureWriter {
                          {"width", number(2 * half)},
                          {"height", number(2 * VertexRadius)},
                          {"fill", "#fff"},
-                         {"stroke", stroke}});
+                         {"stroke", stroke},
+                         {"stroke-dasharray", dashes}});
     }
     svg_.leaf("text", {{"x", number(at.x)}, {"y", number(at.y + 4)}, {"stroke", "none"}}, label);
   }
@@ -252,7 +312,8 @@ class PictureWriter {
           shown[v] = true;
           id = joined("v", number(v + 1));
         }
-        vertexMark(layout_.onPaths[p][i], number(v + 1), id, colour, isVertex(v));
+        vertexMark(layout_.onPaths[p][i], number(v + 1), id, colour, isVertex(v),
+                   isAfterTheFault(p, i));
       }
       svg_.close();
     }
@@ -263,7 +324,7 @@ class PictureWriter {
                  {"text-anchor", "start"},
                  {"stroke", "none"},
                  {"fill", picture_.fault == PictureFault::UncoveredVertices ? FaultRed : "#555"}},
-                "on no path");
+                onNoPath(picture_.language));
     for (int v : layout_.offPath)
       vertexMark(layout_.vertexPlace[v], number(v + 1), joined("v", number(v + 1)), Faint, true);
     svg_.close();
@@ -334,7 +395,7 @@ class PictureWriter {
       bool red = i == 0 && picture_.fault != PictureFault::None;
       bool isFault = i == 0 && (picture_.fault == PictureFault::PathCount ||
                                 picture_.fault == PictureFault::ExtraOutput);
-      std::string y = number(layout_.bottom + static_cast<int>(i) * CaptionStep);
+      std::string y = number(captionTop_ + static_cast<int>(i) * CaptionStep);
       if (isFault)
         svg_.leaf("text",
                   {{"id", "fault"}, {"x", number(CaptionLeft)}, {"y", y}, {"fill", FaultRed}},
@@ -350,6 +411,8 @@ class PictureWriter {
   RowLayout layout_;
   std::vector<std::string> caption_;
   int width_;
+  std::vector<EdgeRoute> faintRoutes_;
+  int captionTop_;
   int height_;
   SvgWriter svg_;
 };

@@ -1,12 +1,17 @@
 // A picture of a test or of a contestant's output, as one self-contained SVG document: the
-// graph's vertices, numbered from 1, with its edges drawn faint; the paths, each in a colour
-// of its own and laid out as rows read left to right; and a fault, drawn in red. Packages draw
-// each test's optimal cover with it, and `draw` a contestant's output with the checker's fault.
+// graph's vertices, numbered from 1, with its edges drawn faint, its loops small on their
+// vertices; the paths, each numbered in a colour and laid out as rows read left to right; and
+// a fault, drawn in red, what follows it dashed. Packages draw each test's optimal cover with
+// it, and `draw` a contestant's output with the checker's fault.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "drawing/picture_words.h"
+#include "drawing/row_layout.h"
 #include "solver/digraph.h"
 
 // What is wrong, and so what is drawn red.
@@ -23,7 +28,8 @@ enum class PictureFault {
   PathCount,
   // More output follows the paths: the caption alone says what.
   ExtraOutput,
-  // What follows paths[path] up to `place` could not be read: a red box where it stands.
+  // What stands before paths[path][place] (or after the path's end) could not be read: a red
+  // box there.
   Malformed,
 };
 
@@ -35,10 +41,15 @@ struct Picture {
   // Each path's vertices in order, numbered from 0. A number that is no vertex of the graph (as
   // a contestant's output may hold) is drawn as a box with its number from 1, as it was written.
   Paths paths;
+  // Bit v: the graph has an edge from v to itself, which no path uses.
+  std::uint32_t loops = 0;
   PictureFault fault = PictureFault::None;
   // Where the fault is, for MissingEdge, RepeatedVertex and Malformed: paths[path], place `place`.
   std::size_t path = 0;
   std::size_t place = 0;
+  // The paths from here on were read after the fault, for the picture alone: drawn dashed.
+  std::optional<PathPlace> readOnFrom;
+  PictureLanguage language = PictureLanguage::English;
 };
 
 // The picture as SVG 1.1, as wide as it needs up to 800 px, and as high: the same bytes for the

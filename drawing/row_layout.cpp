@@ -6,17 +6,17 @@ namespace {
 
 constexpr int Margin = (PictureWidth - (SlotsPerRow - 1) * SlotStep) / 2;
 constexpr int FirstRow = 44;
-// Room for the label over the row of vertices on no path.
-constexpr int OffPathLabelHeight = 20;
+// Room for the label over the row of vertices on no path, above the loops drawn on them.
+constexpr int OffPathLabelHeight = 32;
 
 // Fills slots row by row; a long path goes on in the next row the other way, as a snake does.
 class Slots {
  public:
   // Leaves a free slot after the numbers of the row, or starts the next row when `length`
-  // slots would not fit after it.
+  // slots would not fit after it, or the row is read right to left.
   void startPath(int length) {
     if (used_ == 0) return;
-    if (used_ + 1 + length <= SlotsPerRow) {
+    if (!backwards_ && used_ + 1 + length <= SlotsPerRow) {
       ++used_;
       return;
     }
@@ -48,32 +48,33 @@ class Slots {
 
 }  // namespace
 
-RowLayout layOut(const Digraph& graph, const Paths& paths, std::size_t extraAfter) {
+RowLayout layOut(const Digraph& graph, const Paths& paths, std::optional<PathPlace> extraAt) {
   RowLayout layout;
   std::vector<bool> placed(graph.size, false);
   layout.vertexPlace.resize(graph.size);
   Slots slots;
   for (std::size_t p = 0; p < paths.size(); ++p) {
     const std::vector<int>& path = paths[p];
-    int length = static_cast<int>(path.size()) + (p == extraAfter);
-    slots.startPath(length);
+    bool extraHere = extraAt && extraAt->path == p;
+    slots.startPath(static_cast<int>(path.size()) + extraHere);
     std::vector<Point>& places = layout.onPaths.emplace_back();
-    for (std::size_t i = 0; i < path.size(); ++i) {
-      places.push_back(slots.take(i > 0));
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+      if (extraHere && extraAt->place == i) layout.extra = slots.take(i > 0);
+      if (i == path.size()) break;
+      places.push_back(slots.take(i > 0 || (extraHere && extraAt->place == 0)));
       int v = path[i];
       if (v >= 0 && v < graph.size && !placed[v]) {
         placed[v] = true;
         layout.vertexPlace[v] = places.back();
       }
     }
-    if (p == extraAfter) layout.extra = slots.take(!path.empty());
   }
   for (int v = 0; v < graph.size; ++v)
     if (!placed[v]) layout.offPath.push_back(v);
   // Under a label of their own, below the paths; at the top for a graph drawn without paths.
   int row = slots.freeRow();
   int top = FirstRow + row * RowStep + (paths.empty() ? 0 : OffPathLabelHeight);
-  layout.offPathLabel = {Margin - VertexRadius, top - VertexRadius - 10};
+  layout.offPathLabel = {Margin - VertexRadius, top - VertexRadius - 24};
   for (std::size_t k = 0; k < layout.offPath.size(); ++k) {
     int slot = static_cast<int>(k) % SlotsPerRow;
     int offRow = static_cast<int>(k) / SlotsPerRow;
@@ -86,7 +87,7 @@ RowLayout layOut(const Digraph& graph, const Paths& paths, std::size_t extraAfte
   int rightmost = Margin;
   for (const std::vector<Point>& places : layout.onPaths)
     for (Point place : places) rightmost = std::max(rightmost, place.x);
-  if (extraAfter < paths.size()) rightmost = std::max(rightmost, layout.extra.x);
+  if (extraAt) rightmost = std::max(rightmost, layout.extra.x);
   for (int v : layout.offPath) rightmost = std::max(rightmost, layout.vertexPlace[v].x);
   layout.right = rightmost + Margin;
   return layout;

@@ -1,10 +1,11 @@
 // Where a picture puts what it draws: the paths as rows of slots read left to right, a short
 // path after the one before it in the same row when it fits, a long one going on in the next
-// row the other way (so that its edge into the next row stays short); then the vertices on no
-// path, in a row of their own.
+// row the other way (so that its edge into the next row stays short), and no path starting in
+// such a row; then the vertices on no path, in a row of their own.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "solver/digraph.h"
@@ -20,10 +21,16 @@ struct Point {
   int y = 0;
 };
 
+// A place in the paths: paths[path][place], or just after the path's end.
+struct PathPlace {
+  std::size_t path = 0;
+  std::size_t place = 0;
+};
+
 struct RowLayout {
   // The place of each number of each path.
   std::vector<std::vector<Point>> onPaths;
-  // A slot after `extraAfter`'s last number, for what could not be read there.
+  // A slot of its own before the number at `extraAt`, for what could not be read there.
   Point extra;
   // Where each vertex's edges meet it: its first place on a path, or its place on no path.
   std::vector<Point> vertexPlace;
@@ -36,5 +43,4 @@ struct RowLayout {
   int right = 0;
 };
 
-// `extraAfter` is a path's index, or paths.size() for no extra slot.
-RowLayout layOut(const Digraph& graph, const Paths& paths, std::size_t extraAfter);
+RowLayout layOut(const Digraph& graph, const Paths& paths, std::optional<PathPlace> extraAt);

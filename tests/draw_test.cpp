@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing/svg_writer.h"
+#include "tests/support/picture_geometry.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xml_tree.h"
@@ -147,7 +148,7 @@ const FaultCase FaultCases[] = {
      "wrong answer: line 3: there is no edge 4 -> 3", {"path"}, {"path 1: 1 2", "path 2: 4 3"}},
     {"path starting at no vertex", "1\n7 1\n", true,
      "wrong answer: line 2: a path starts at 7, but the vertices are 1..4", {"rect"},
-     {"path 1: 7"}},
+     {"path 1: 7 1"}},
     {"edge to no vertex", "1\n1 2 9\n", true,
      "wrong answer: line 2: there is no edge 2 -> 9", {"path", "rect"}, {"path 1: 1 2 9"}},
     {"repeated vertex", "2\n1 2 3\n4 3\n", true,
@@ -209,7 +210,142 @@ TEST(Draw, EachFaultIsNamedAndMarkedWhereTheCheckerFindsIt) {
     }
     EXPECT_EQ(titles, c.pathTitles);
     expectEveryVertexOnce(*root, 4);
+    EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
   }
+}
+
+// The marks drawn dashed, by id, and the places of numbers that are no vertex among them.
+std::vector<std::string> dashedMarks(const XmlElement& root) {
+  std::vector<std::string> ids;
+  for (const XmlElement* element : root.byId("vertices")->all()) {
+    auto dashes = element->attributes.find("stroke-dasharray");
+    if (dashes != element->attributes.end() && dashes->second != "none")
+      ids.push_back(element->attributes.at("id"));
+  }
+  return ids;
+}
+
+// What the output holds after the fault is drawn too, dashed, with a line of the caption that
+// says so; only a vertex the output never names is on no path.
+TEST(Draw, WhatFollowsTheFaultIsDrawnDashed) {
+  const std::string note =
+      "Dashed: what the output holds after the fault, read for this picture alone";
+  struct Case {
+    const char* label;
+    std::string output;
+    std::vector<std::string> pathTitles;
+    std::vector<std::string> dashed;
+    bool onNoPath;
+  };
+  const Case cases[] = {
+      {"a missing edge, then a path",
+       "2\n1 3 4\n2\n",
+       {"path 1: 1 3 4", "path 2: 2"},
+       {"v4", "v2"},
+       false},
+      {"a malformed token within a path",
+       "1\n1 2 x 3 4\n",
+       {"path 1: 1 2 3 4"},
+       {"v3", "v4"},
+       false},
+      {"a repeated vertex, then one more",
+       "2\n1 2 3\n3 4\n",
+       {"path 1: 1 2 3", "path 2: 3 4"},
+       {"v4"},
+       false},
+      {"a missing edge, then a vertex twice",
+       "2\n1 3\n3\n",
+       {"path 1: 1 3", "path 2: 3"},
+       {"at2-1"},
+       true},
+      {"paths beyond the count are not read on", "1\n1 3\n2\n", {"path 1: 1 3"}, {}, true},
+      {"a vertex on no path", "1\n1 2 3\n", {"path 1: 1 2 3"}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.write("input", Input);
+    dir.write("output", c.output);
+    ProcessRun run = draw(dir, {"input", "output"});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    std::optional<XmlElement> root = wellFormedPicture(run.standardOutput);
+    ASSERT_TRUE(root);
+    std::vector<std::string> titles;
+    for (const XmlElement* group : pathGroups(*root)) titles.push_back(group->children[0]->text);
+    EXPECT_EQ(titles, c.pathTitles);
+    EXPECT_EQ(dashedMarks(*root), c.dashed);
+    std::vector<std::string> caption = captionLines(*root);
+    EXPECT_EQ(!c.dashed.empty(), caption.back() == note) << caption.back();
+    EXPECT_EQ(run.standardOutput.find(">on no path<") != std::string::npos, c.onNoPath);
+    expectEveryVertexOnce(*root, 4);
+    EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
+  }
+}
+
+// A circle's centre, by id.
+std::pair<int, int> centreOf(const XmlElement& root, const std::string& id) {
+  const XmlElement* circle = root.byId(id);
+  if (circle == nullptr) return {-1, -1};
+  return {std::stoi(circle->attributes.at("cx")), std::stoi(circle->attributes.at("cy"))};
+}
+
+// Each path carries its number in its colour; a path never starts in a row that a long path
+// before it goes on in from right to left, where it would read backwards inside that one.
+TEST(Draw, EveryPathIsToldFromEveryOther) {
+  std::string input = "25\n";
+  for (int v = 1; v < 25; ++v) input += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+  TempDir dir;
+  dir.write("input", input);
+  // 15 vertices: 13 in the first row, 2 going on right to left in the second; then short paths.
+  std::string output = "11\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n";
+  for (int v = 16; v <= 25; ++v) output += std::to_string(v) + "\n";
+  dir.write("output", output);
+  ProcessRun run = draw(dir, {"input", "output"});
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  std::optional<XmlElement> root = wellFormedPicture(run.standardOutput);
+  ASSERT_TRUE(root);
+  std::vector<const XmlElement*> groups = pathGroups(*root);
+  ASSERT_EQ(groups.size(), 11u);
+  std::set<std::string> labels;
+  for (std::size_t p = 0; p < groups.size(); ++p) {
+    std::vector<std::string> texts;
+    for (const auto& child : groups[p]->children)
+      if (child->name == "text") texts.push_back(child->text);
+    EXPECT_EQ(texts, std::vector<std::string>{std::to_string(p + 1)});
+    EXPECT_EQ(groups[p]->children.back()->attributes.at("fill"),
+              groups[p]->attributes.at("stroke"));
+  }
+  auto [x14, y14] = centreOf(*root, "v14");
+  auto [x15, y15] = centreOf(*root, "v15");
+  EXPECT_GT(x14, x15) << "the long path's second row reads right to left";
+  EXPECT_GT(centreOf(*root, "v16").second, y15);
+  EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
+}
+
+// A loop is a small loop on its vertex: a faint curve that starts and ends on its circle.
+TEST(Draw, LoopsAreDrawnOnTheirVerticesAndTheCaptionSaysSo) {
+  TempDir dir;
+  dir.write("input", "3\n1 1\n1 2\n1 2\n2 3\n3 3\n");
+  ProcessRun run = draw(dir, {"input"});
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  std::optional<XmlElement> root = wellFormedPicture(run.standardOutput);
+  ASSERT_TRUE(root);
+  std::string caption;
+  for (const std::string& line : captionLines(*root)) caption += line + " ";
+  EXPECT_EQ(caption,
+            "n = 3, 5 edges Of the 5 edges listed, 2 are loops, drawn as small loops on their "
+            "vertices, and 1 repeats an edge listed before, drawn once. ");
+  std::vector<std::string> loops;
+  for (const auto& edge : root->byId("edges")->children) {
+    std::string d = edge->attributes.at("d");
+    std::size_t end = d.rfind(' ', d.rfind(' ') - 1);
+    int x0 = std::stoi(d.substr(1)), xEnd = std::stoi(d.substr(end + 1));
+    // Both ends within a circle's width of each other: on one circle.
+    if (std::abs(x0 - xEnd) < 2 * 12) loops.push_back(d);
+  }
+  EXPECT_EQ(loops.size(), 2u);
+  EXPECT_EQ(root->byId("edges")->children.size(), 4u);
+  EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
 }
 
 TEST(Draw, TheGraphAloneOrWithAnOptimalCover) {
@@ -247,7 +383,9 @@ TEST(Draw, TheLargestGraphIsSmallAndTheSameOnEveryRun) {
     EXPECT_LT(first.standardOutput.size(), 100u * 1024);
     EXPECT_EQ(first.standardOutput, second.standardOutput);
     std::optional<XmlElement> root = wellFormedPicture(first.standardOutput);
-    if (root) expectEveryVertexOnce(*root, 25);
+    if (!root) continue;
+    expectEveryVertexOnce(*root, 25);
+    EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
   }
 }
 

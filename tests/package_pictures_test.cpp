@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/picture_geometry.h"
 #include "tests/support/png_image.h"
 #include "tests/support/run_process.h"
 #include "tests/support/staged_tests.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/xml_tree.h"
 #include "tests/support/zip_reader.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +126,49 @@ TEST(ProblemPictures, EachTestHasItsPictureUnderItsName) {
   }
 }
 
+// An edge drawn through a vertex's circle reads as two edges meeting there.
+TEST(ProblemPictures, NoEdgePassesByAVertexItDoesNotTouch) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis").exitStatus, 0);
+  std::set<std::string> pictures = svgFilesBelow(dir.path("kattis/pathcover"));
+  ASSERT_EQ(pictures.size(), stagedTests().size());
+  for (const std::string& picture : pictures) {
+    SCOPED_TRACE(picture);
+    std::string error;
+    std::optional<XmlElement> root =
+        parseXml(fileBytes(dir.path("kattis/pathcover/" + picture)), &error);
+    ASSERT_TRUE(root) << error;
+    EXPECT_EQ(edgesNearOtherCircles(*root, 3), std::vector<std::string>{});
+  }
+}
+
+// The packages' captions and draw's word the listing of a test alike: loops and repeats.
+TEST(ProblemPictures, TheCaptionsSayWhatDrawsSaysOfLoopsAndRepeats) {
+  TempDir dir;
+  ASSERT_EQ(package(dir, "kattis").exitStatus, 0);
+  int noted = 0;
+  for (const StagedTest& test : stagedTests()) {
+    SCOPED_TRACE(test.name);
+    std::string input = dir.path("kattis/pathcover/data/" + test.name + ".in");
+    ProcessRun drawn = runProcess(std::string(PROGRAMS_DIR) + "/draw", {"draw", input, "--cover"});
+    ASSERT_EQ(drawn.exitStatus, 0) << drawn.standardError;
+    std::optional<XmlElement> packaged =
+        parseXml(fileBytes(dir.path("kattis/pathcover/data/" + test.name + ".svg")));
+    std::optional<XmlElement> ours = parseXml(drawn.standardOutput);
+    ASSERT_TRUE(packaged && ours);
+    auto caption = [](const XmlElement& root) {
+      std::string text;
+      for (const auto& child : root.children)
+        if (child->name == "text") text += child->text + " ";
+      return text;
+    };
+    EXPECT_EQ(caption(*packaged), caption(*ours));
+    noted += caption(*ours).find("Of the ") != std::string::npos;
+  }
+  // Tests with loops and repeated edges are among them.
+  EXPECT_GE(noted, 3);
+}
+
 // librsvg draws every packaged picture; a blank picture shows that a drawing is told from one.
 TEST(ProblemPictures, LibrsvgRendersEveryPicture) {
   TempDir dir;
@@ -161,7 +206,7 @@ TEST(ProblemPictures, LibrsvgRendersEveryPicture) {
 // The page's cards, each from `<section class="card">` to the next.
 std::vector<std::string> cardsOf(const std::string& page) {
   std::vector<std::string> cards;
-  const std::string start = "<section class=\"card\">";
+  const std::string start = "<section class=\"card\"";
   for (std::size_t at = page.find(start); at != std::string::npos;) {
     std::size_t next = page.find(start, at + start.size());
     cards.push_back(page.substr(at, next == std::string::npos ? std::string::npos : next - at));
@@ -191,9 +236,16 @@ TEST(ProblemPictures, TheOverviewPageHasACardPerTest) {
             "<dt>n</dt><dd>" + std::to_string(facts.vertices) + "</dd>",
             "<dt>edges</dt><dd>" + std::to_string(facts.edges) + "</dd>",
             "<dt>optimum</dt><dd>" + std::to_string(facts.optimum) + "</dd>",
-            "<dd>" + htmlEscaped(description) + "</dd>", "<title>" + tests[i].name + "</title>"})
+            "<dd lang=\"en\">" + htmlEscaped(description) + "</dd>",
+            "<title>" + tests[i].name + "</title>"})
         EXPECT_NE(card.find(part), std::string::npos) << part;
       EXPECT_LT(card.find("<svg"), card.find("</svg>"));
+      // The index leads to it.
+      std::string id = "card" + std::to_string(i + 1);
+      EXPECT_EQ(card.rfind("<section class=\"card\" id=\"" + id + "\">", 0), 0u);
+      std::string page = fileBytes(dir.path(layout.format) + "/pathcover-tests.html");
+      EXPECT_LT(page.find("<li><a href=\"#" + id + "\">" + htmlEscaped(tests[i].name) + "</a>"),
+                page.find("<main>"));
     }
   }
 }
@@ -306,44 +358,87 @@ TEST(ProblemPictures, WithoutRsvgConvertNoStatementIsMade) {
   }
 }
 
-// The first sample's picture is the statements' figure, as a PDF beside each LaTeX statement.
+// The first sample's picture is the statements' figure, as a PDF beside each LaTeX statement, in
+// the statement's language whatever the package's: the same as that language's package draws.
 TEST(ProblemPictures, TheStatementsCarryTheFirstSamplesPicture) {
   TempDir dir;
   ASSERT_EQ(package(dir, "kattis").exitStatus, 0);
   ASSERT_EQ(package(dir, "polygon").exitStatus, 0);
+  ASSERT_EQ(runProcess(PACKAGE_PROGRAM,
+                       {"problem-package", "kattis", dir.path("russian"), "--language", "ru"})
+                .exitStatus,
+            0);
   RunOptions fixedDate;
   fixedDate.environment = {"PATH=/usr/bin:/bin", "SOURCE_DATE_EPOCH=0"};
-  ProcessRun converted = runProcess(RsvgConvert,
-                                    {"rsvg-convert", "-f", "pdf", "-o", dir.path("figure.pdf"),
-                                     dir.path("kattis/pathcover/data/sample/01.svg")},
-                                    fixedDate);
-  ASSERT_EQ(converted.exitStatus, 0) << converted.standardError;
-  std::string figure = dir.read("figure.pdf");
-  ASSERT_EQ(figure.rfind("%PDF-", 0), 0u);
+  auto pdfOf = [&](const std::string& svg) {
+    ProcessRun converted = runProcess(
+        RsvgConvert, {"rsvg-convert", "-f", "pdf", "-o", dir.path("figure.pdf"), svg}, fixedDate);
+    EXPECT_EQ(converted.exitStatus, 0) << converted.standardError;
+    return dir.read("figure.pdf");
+  };
+  std::string english = pdfOf(dir.path("kattis/pathcover/data/sample/01.svg"));
+  std::string russian = pdfOf(dir.path("russian/pathcover/data/sample/01.svg"));
+  ASSERT_EQ(english.rfind("%PDF-", 0), 0u);
+  ASSERT_NE(english, russian);
   struct Case {
     std::string latex;
+    std::string figure;
     std::string pdf;  // beside it
+    const std::string& picture;
     std::string caption;
   };
   const Case cases[] = {
-      {"kattis/pathcover/problem_statement/problem.en.tex",
-       "kattis/pathcover/problem_statement/sample-01.pdf", "The picture shows the graph"},
-      {"kattis/pathcover/problem_statement/problem.ru.tex",
-       "kattis/pathcover/problem_statement/sample-01.pdf", "На рисунке показан граф"},
-      {"polygon/pathcover/statement-sections/english/notes.tex",
-       "polygon/pathcover/statement-sections/english/sample-01.pdf", "The picture shows the graph"},
-      {"polygon/pathcover/statement-sections/russian/notes.tex",
-       "polygon/pathcover/statement-sections/russian/sample-01.pdf", "На рисунке показан граф"},
+      {"kattis/pathcover/problem_statement/problem.en.tex", "sample-01.pdf",
+       "kattis/pathcover/problem_statement/sample-01.pdf", english, "The picture shows the graph"},
+      {"kattis/pathcover/problem_statement/problem.ru.tex", "sample-01-ru.pdf",
+       "kattis/pathcover/problem_statement/sample-01-ru.pdf", russian, "На рисунке показан граф"},
+      {"polygon/pathcover/statement-sections/english/notes.tex", "sample-01.pdf",
+       "polygon/pathcover/statement-sections/english/sample-01.pdf", english,
+       "The picture shows the graph"},
+      {"polygon/pathcover/statement-sections/russian/notes.tex", "sample-01.pdf",
+       "polygon/pathcover/statement-sections/russian/sample-01.pdf", russian,
+       "На рисунке показан граф"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.latex);
     std::string latex = dir.read(c.latex);
-    EXPECT_NE(latex.find("\\includegraphics[width=1.0\\textwidth]{sample-01.pdf}"),
+    EXPECT_NE(latex.find("\\includegraphics[width=1.0\\textwidth]{" + c.figure + "}"),
               std::string::npos)
         << latex;
     EXPECT_NE(latex.find(c.caption), std::string::npos) << latex;
-    EXPECT_EQ(dir.read(c.pdf), figure);
+    EXPECT_EQ(dir.read(c.pdf), c.picture);
   }
+}
+
+// A package in Russian speaks Russian in every picture and on its page of the tests; only the
+// tests' descriptions, the generator's own, stay English, and say so.
+TEST(ProblemPictures, ThePicturesAndThePageSpeakThePackagesLanguage) {
+  TempDir dir;
+  ASSERT_EQ(
+      runProcess(PACKAGE_PROGRAM, {"problem-package", "ejudge", dir.path("ru"), "--language", "ru"})
+          .exitStatus,
+      0);
+  for (const std::string& picture : svgFilesBelow(dir.path("ru/pathcover"))) {
+    SCOPED_TRACE(picture);
+    std::optional<XmlElement> root = parseXml(fileBytes(dir.path("ru/pathcover/" + picture)));
+    ASSERT_TRUE(root);
+    // The document's own title is the test's name, in any language.
+    for (const XmlElement* element : root->all()) {
+      if ((element->name != "text" && element->name != "title" && element->name != "desc") ||
+          element == root->children[0].get())
+        continue;
+      for (const char* english : {"edge", "path", "optimum", "loop", "repeat", "on no"})
+        EXPECT_EQ(element->text.find(english), std::string::npos) << element->text;
+    }
+    EXPECT_NE(fileBytes(dir.path("ru/pathcover/" + picture)).find("наименьшее покрытие: "),
+              std::string::npos);
+  }
+  std::string page = fileBytes(dir.path("ru/pathcover-tests.html"));
+  EXPECT_NE(page.find("<html lang=\"ru\">"), std::string::npos);
+  EXPECT_NE(page.find("<title>Покрытие путями: тесты</title>"), std::string::npos);
+  for (const char* english : {">edges<", ">optimum<", ">description<", "the tests"})
+    EXPECT_EQ(page.find(english), std::string::npos) << english;
+  EXPECT_NE(page.find("<dd lang=\"en\">"), std::string::npos);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 // tools' rules first, and their faults get the tools' messages.
 #include <unistd.h>
 
-#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "check/path_cover.h"
@@ -33,33 +33,32 @@ constexpr int CrashExitStatus = 3;
 const char Help[] =
     " INPUT [OUTPUT [ANSWER]] [--cover] [-o FILE]\n"
     "Draws a path cover test as an SVG picture: the graph, its vertices numbered; with --cover,\n"
-    "an optimal cover as paths. With OUTPUT, a contestant's output on the test: each path in a\n"
-    "colour of its own, the graph's other edges faint, and the first fault the checker finds\n"
-    "marked in red and named under the picture. ANSWER is the jury's answer; without it the\n"
-    "optimum is the jury's count. The picture goes to standard output, or with -o to FILE.\n"
+    "an optimal cover as paths. With OUTPUT, a contestant's output on the test: each path\n"
+    "numbered in a colour, the graph's other edges faint, the first fault the checker finds\n"
+    "marked in red and named under the picture, and what follows it dashed. ANSWER is the\n"
+    "jury's answer; without it the optimum is the jury's count. The picture goes to standard\n"
+    "output, or with -o to FILE.\n"
     "Exit status: 0 drawn; 1 a fault of the input or the answer (FILE:LINE:COLUMN: what), or a\n"
     "picture that cannot be written; 2 a wrong command line.\n";
 
 namespace {
 
+constexpr PictureLanguage English = PictureLanguage::English;
+
 // What the delivery draws from, set before the check runs.
 Digraph graph;
+ListedGraph listed;
 std::string title;
 const char* outputName = nullptr;
 std::string pictureFile;  // empty for standard output
 
-std::string graphSummary() {
-  int edges = 0;
-  for (int v = 0; v < graph.size; ++v) edges += std::popcount(graph.out[v]);
-  return "n = " + std::to_string(graph.size) + ", " + std::to_string(edges) +
-         (edges == 1 ? " edge" : " edges");
+void addListingNote(Picture& picture) {
+  if (std::string note = listingNote(listed, English); !note.empty())
+    picture.caption.push_back(note);
 }
 
-std::string pathsCount(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " path" : " paths");
-}
-
-[[noreturn]] void writePicture(const Picture& picture) {
+[[noreturn]] void writePicture(Picture& picture) {
+  picture.loops = listed.loops;
   std::string svg = svgPicture(graph, picture);
   if (pictureFile.empty()) {
     if (!platform::writeStandardOutput(svg.data(), svg.size()))
@@ -126,8 +125,9 @@ void deliverVerdict(const VerdictReport& report) {
   const Fault& fault = report.fault;
   PictureFault kind = pictureFault(fault);
   bool beforeToken = kind == PictureFault::Malformed && fault.kind != UnexpectedEnd;
-  OutputPaths read = outputPathsBefore(
-      outputName, beforeToken ? outputStream.tokenPlace() : outputStream.readingPlace());
+  OutputPaths read =
+      outputPaths(outputName, beforeToken ? outputStream.tokenPlace() : outputStream.readingPlace(),
+                  kind == PictureFault::Malformed);
 
   Picture picture;
   picture.title = title;
@@ -136,16 +136,16 @@ void deliverVerdict(const VerdictReport& report) {
     for (std::int32_t number : numbers) path.push_back(number - 1);
   }
   picture.fault = kind;
-  if (kind == PictureFault::Malformed && (read.pathEnded || picture.paths.empty()))
-    picture.paths.emplace_back();
-  if (!picture.paths.empty()) {
-    picture.path = picture.paths.size() - 1;
-    picture.place = picture.paths.back().empty() ? 0 : picture.paths.back().size() - 1;
-  }
+  PathPlace at = kind == PictureFault::Malformed ? read.next : read.lastRead;
+  picture.path = at.path;
+  picture.place = at.place;
+  if (kind != PictureFault::None) picture.readOnFrom = read.next;
   MessageLine message = englishMessage(report, MessageCharacters::Utf8);
   std::string line(message.bytes, message.size - 1);
-  if (report.code == VerdictOk) line += ": " + pathsCount(picture.paths.size());
-  picture.caption = {line, graphSummary()};
+  if (report.code == VerdictOk) line += ": " + countedPaths(picture.paths.size(), English);
+  picture.caption = {line, graphSummary(listed, English)};
+  addListingNote(picture);
+  if (read.cut) picture.caption.push_back("The output goes on past what is drawn.");
   writePicture(picture);
 }
 
@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
 
   GraphFileReader input(files[0].c_str());
   graph = readStrictInput(input);
+  std::ifstream inputText(files[0], std::ios::binary);
+  listed = listedGraph(std::string(std::istreambuf_iterator<char>(inputText), {}));
   if (files.size() == 3) {
     GraphFileReader answer(files[2].c_str());
     checkStrictAnswer(answer, graph, input);
@@ -172,11 +174,12 @@ int main(int argc, char** argv) {
   if (files.size() == 1) {
     Picture picture;
     picture.title = files[0];
-    picture.caption = {graphSummary()};
+    picture.caption = {graphSummary(listed, English)};
     if (cover) {
       picture.paths = minimumPathCover(graph);
-      picture.caption[0] += ", optimum " + pathsCount(picture.paths.size());
+      picture.caption[0] += optimumOf(picture.paths.size(), English);
     }
+    addListingNote(picture);
     writePicture(picture);
   }
 

@@ -1,5 +1,6 @@
 // The page a jury opens to see every test at once: one HTML file that loads nothing, with no
-// script, a card per test with its name, size, optimum, description and picture inline.
+// script, in the package's language: an index of the tests, then a card per test with its
+// name, size, optimum, description and picture inline at the picture's own size.
 #pragma once
 
 #include <string>
@@ -14,4 +15,6 @@ struct OverviewCard {
   TestPicture picture;
 };
 
-std::string overviewPage(const std::string& title, const std::vector<OverviewCard>& cards);
+// `problem` is the problem's title.
+std::string overviewPage(const std::string& problem, const std::vector<OverviewCard>& cards,
+                         PictureLanguage language);

@@ -65,6 +65,10 @@ std::string numbered(std::size_t number, std::size_t digits) {
   return text.size() < digits ? std::string(digits - text.size(), '0') + text : text;
 }
 
+PictureLanguage pictureLanguage(const std::string& language) {
+  return language == "ru" ? PictureLanguage::Russian : PictureLanguage::English;
+}
+
 struct ProblemTest {
   std::string staged;  // as the stage names it: sample/ or secret/, then the name
   std::string name;    // the file name without .in
@@ -103,8 +107,16 @@ struct Sources {
   }
 
   // The first sample's picture, for the statements, and its name beside them.
+  // The first sample's picture in a statement's language, for that statement, and its name
+  // beside it; the Kattis package's two statements share a folder, and so name theirs apart.
   std::string figureName() const { return "sample-" + samples.front().name + ".pdf"; }
-  std::string figurePdf() const { return pdfOfPicture(samples.front().picture.svg); }
+  std::string kattisFigureName(const std::string& statement) const {
+    return statement == "ru" ? "sample-" + samples.front().name + "-ru.pdf" : figureName();
+  }
+  std::string figurePdf(const std::string& statement) const {
+    const ProblemTest& sample = samples.front();
+    return pdfOfPicture(drawTest(sample.staged, sample.input, pictureLanguage(statement)).svg);
+  }
 
   // A staged file with the limits filled in.
   std::string limited(const fs::path& path) const { return withLimits(readFile(path), limits); }
@@ -117,7 +129,7 @@ struct Sources {
   }
 };
 
-std::vector<ProblemTest> readTests(const fs::path& folder) {
+std::vector<ProblemTest> readTests(const fs::path& folder, PictureLanguage language) {
   std::vector<fs::path> inputs;
   if (fs::is_directory(folder))
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
@@ -129,7 +141,7 @@ std::vector<ProblemTest> readTests(const fs::path& folder) {
     std::string bytes = readFile(input);
     tests.push_back(
         {staged, input.stem().string(), bytes, readFile(fs::path(input).replace_extension(".ans")),
-         readFile(fs::path(input).replace_extension(".desc")), drawTest(staged, bytes)});
+         readFile(fs::path(input).replace_extension(".desc")), drawTest(staged, bytes, language)});
   }
   return tests;
 }
@@ -231,22 +243,24 @@ void writeStatementPdf(const Sources& sources, const char* language, StatedLimit
 void writeKattis(const Sources& sources, const fs::path& root) {
   requirePdfLatex();
   requirePictureConverter();
-  std::string figure = sources.figurePdf();
   // DOMjudge's import takes problem.pdf at the archive's root as the statement. problemtools
   // derives its time limit from the accepted submissions (problem.yaml says how) and DOMjudge
   // takes the pinned one from its own file at the package's root, so the statements they show
   // give no number for it. The output validator takes the language from the
   // problem's validator flags.
-  writeStatementPdf(sources, "en", StatedLimits::JudgesTime, figure, root / "problem.pdf");
+  writeStatementPdf(sources, "en", StatedLimits::JudgesTime, sources.figurePdf("en"),
+                    root / "problem.pdf");
   writeFile(root / "problem.yaml", sources.limited(sources.data / "kattis" / "problem.yaml") +
                                        "validator_flags: --language=" + sources.language + "\n");
   writeFile(root / "domjudge-problem.ini",
             "timelimit = " + std::to_string(sources.limits.timeSeconds) + "\n");
-  for (const char* language : {"en", "ru"})
+  for (const char* language : {"en", "ru"}) {
     writeFile(root / "problem_statement" / ("problem." + std::string(language) + ".tex"),
               kattisLatex(statementStating(sources, language, StatedLimits::JudgesTime),
-                          wordsOf(language), sources.figureName()));
-  writeFile(root / "problem_statement" / sources.figureName(), figure);
+                          wordsOf(language), sources.kattisFigureName(language)));
+    writeFile(root / "problem_statement" / sources.kattisFigureName(language),
+              sources.figurePdf(language));
+  }
   for (const auto& [group, tests] :
        {std::pair{"sample", &sources.samples}, std::pair{"secret", &sources.secret}})
     for (const ProblemTest& test : *tests) {
@@ -338,10 +352,9 @@ void writeCms(const Sources& sources, const fs::path& root) {
 
   // CMS's loader takes statement/LANGUAGE.pdf, the language named in English, as that
   // language's statement: both are loaded, English the primary one.
-  std::string figure = sources.figurePdf();
-  writeStatementPdf(sources, "en", StatedLimits::TimeAndMemory, figure,
+  writeStatementPdf(sources, "en", StatedLimits::TimeAndMemory, sources.figurePdf("en"),
                     root / "statement" / "english.pdf");
-  writeStatementPdf(sources, "ru", StatedLimits::TimeAndMemory, figure,
+  writeStatementPdf(sources, "ru", StatedLimits::TimeAndMemory, sources.figurePdf("ru"),
                     root / "statement" / "russian.pdf");
 }
 
@@ -378,7 +391,6 @@ void writePolygon(const Sources& sources, const fs::path& root) {
   writeTestList(root, names, tests);
   writeFile(root / "solutions" / "pathcover.cpp",
             readFile(sources.data / "submissions" / "accepted" / "pathcover.cpp"));
-  std::string figure = sources.figurePdf();
   for (const auto& [language, folder] : {std::pair{"en", "english"}, std::pair{"ru", "russian"}}) {
     // Polygon heads the statement with the limits set in its own problem settings.
     Statement statement = sources.statement(language);
@@ -389,7 +401,7 @@ void writePolygon(const Sources& sources, const fs::path& root) {
     writeFile(sections / "output.tex", latexParagraphs(statement.output));
     // Polygon shows the notes after the samples.
     writeFile(sections / "notes.tex", latexFigure(sources.figureName(), wordsOf(language)));
-    writeFile(sections / sources.figureName(), figure);
+    writeFile(sections / sources.figureName(), sources.figurePdf(language));
   }
 }
 
@@ -420,7 +432,8 @@ std::string writePictures(const Sources& sources, const fs::path& root,
     if (!description.empty() && description.back() == '\n') description.pop_back();
     cards.push_back({tests[i].staged, file, description, tests[i].picture});
   }
-  return overviewPage(sources.statement("en").title + ": the tests", cards);
+  return overviewPage(sources.statement(sources.language.c_str()).title, cards,
+                      pictureLanguage(sources.language));
 }
 
 }  // namespace
@@ -467,8 +480,8 @@ int main(int argc, char** argv) {
     if (!limits)
       fail(shown(sources.data / "limits") + " is not time_limit SECONDS, memory_limit MIB");
     sources.limits = *limits;
-    sources.samples = readTests(sources.data / "data" / "sample");
-    sources.secret = readTests(sources.data / "data" / "secret");
+    sources.samples = readTests(sources.data / "data" / "sample", pictureLanguage(language));
+    sources.secret = readTests(sources.data / "data" / "secret", pictureLanguage(language));
     if (sources.samples.empty() || sources.secret.empty())
       fail("no tests in " + shown(sources.data / "data"));
 

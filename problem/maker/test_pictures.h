@@ -1,9 +1,12 @@
 // Each test as the jury sees it beside its files: its graph with a cover of the fewest paths,
-// the test's name as the title, and its size and optimum in the caption.
+// the test's name as the title, and its size and optimum in the caption, in the package's
+// language.
 #pragma once
 
 #include <cstddef>
 #include <string>
+
+#include "drawing/picture_words.h"
 
 struct TestPicture {
   int vertices = 0;
@@ -13,4 +16,4 @@ struct TestPicture {
 };
 
 // `input` is a valid test, as make-tests wrote it.
-TestPicture drawTest(const std::string& name, const std::string& input);
+TestPicture drawTest(const std::string& name, const std::string& input, PictureLanguage language);
