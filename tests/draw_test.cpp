@@ -174,7 +174,7 @@ const FaultCase FaultCases[] = {
      {"path 1:"}},
     {"malformed count after a byte-order mark", "\xEF\xBB\xBF" "1\n1 2 3 4\n", true,
      "presentation error: line 1, column 1: expected an integer, found \"\\xEF\\xBB\\xBF1\"",
-     {"rect", "text"}, {"path 1:"}},
+     {"rect", "text"}, {"path 1:", "path 2: 1 2 3 4"}},
     {"output ending early", "2\n1 2 3 4\n", true,
      "presentation error: expected an integer after line 2, found the end of the output",
      {"rect", "text"}, {"path 1: 1 2 3 4", "path 2:"}},
