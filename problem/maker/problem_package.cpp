@@ -15,17 +15,23 @@
 
 #include "framework/arguments.h"
 #include "framework/help_and_version.h"
-#include "framework/started_name.h"
+#include "host/child_process.h"
+#include "host/fault.h"
+#include "host/limits.h"
+#include "host/program_path.h"
+#include "host/shown.h"
+#include "host/temporary_folder.h"
+#include "host/test_folder.h"
+#include "host/usage.h"
+#include "host/whole_file.h"
 #include "platform/platform.h"
-#include "problem/maker/limits.h"
-#include "problem/maker/maker_message.h"
+#include "problem/maker/limit_placeholders.h"
+#include "problem/maker/made_by_this_run.h"
 #include "problem/maker/new_files.h"
 #include "problem/maker/overview_page.h"
 #include "problem/maker/picture_pdf.h"
-#include "problem/maker/run_program.h"
 #include "problem/maker/statement.h"
 #include "problem/maker/test_pictures.h"
-#include "problem/maker/whole_files.h"
 #include "problem/maker/zip_archive.h"
 
 namespace fs = std::filesystem;
@@ -48,12 +54,6 @@ const char Usage[] =
     "           statement for Polygon\n";
 
 const char ShortName[] = "pathcover";
-
-std::string readFile(const fs::path& path) {
-  std::optional<std::string> bytes = readWholeFile(path);
-  if (!bytes) fail("cannot read " + shown(path));
-  return *bytes;
-}
 
 // Every file of a package is new in the package's own partial folder.
 void writeFile(const fs::path& path, const std::string& bytes, bool executable = false) {
@@ -98,7 +98,7 @@ struct Sources {
   // installed name alone, so that a foreign program named like a build's is never packaged.
   fs::path program(const char* buildName, const char* installedName) const {
     fs::path path = programs / (installed ? installedName : buildName);
-    if (!fs::exists(path)) fail(shown(path) + " is missing");
+    if (!fs::exists(path)) throw HostFault(shown(path) + " is missing");
     return path;
   }
 
@@ -107,31 +107,29 @@ struct Sources {
   std::string figurePdf() const { return pdfOfPicture(samples.front().picture.svg); }
 
   // A staged file with the limits filled in.
-  std::string limited(const fs::path& path) const { return withLimits(readFile(path), limits); }
+  std::string limited(const fs::path& path) const {
+    return withLimits(readWholeFile(path), limits);
+  }
 
   Statement statement(const char* language) const {
     fs::path path = data / "statement" / (std::string(language) + ".md");
-    std::string source = readFile(path);
-    if (!statesLimits(source)) fail(shown(path) + " does not state the time and memory limits");
+    std::string source = readWholeFile(path);
+    if (!statesLimits(source))
+      throw HostFault(shown(path) + " does not state the time and memory limits");
     std::optional<Statement> statement = parseStatement(withLimits(source, limits));
-    if (!statement) fail(shown(path) + " lacks the title, the legend or a section");
+    if (!statement) throw HostFault(shown(path) + " lacks the title, the legend or a section");
     return *statement;
   }
 };
 
-std::vector<ProblemTest> readTests(const fs::path& folder) {
-  std::vector<fs::path> inputs;
-  if (fs::is_directory(folder))
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-      if (entry.path().extension() == ".in") inputs.push_back(entry.path());
-  std::sort(inputs.begin(), inputs.end());
+// The staged tests of one group, each with its picture.
+std::vector<ProblemTest> testsOf(const std::vector<StagedTest>& staged, const char* group) {
   std::vector<ProblemTest> tests;
-  for (const fs::path& input : inputs) {
-    std::string staged = folder.filename().string() + "/" + input.stem().string();
-    std::string bytes = readFile(input);
-    tests.push_back(
-        {staged, input.stem().string(), bytes, readFile(fs::path(input).replace_extension(".ans")),
-         readFile(fs::path(input).replace_extension(".desc")), drawTest(staged, bytes)});
+  for (const StagedTest& test : staged) {
+    if (test.group != group) continue;
+    std::string bytes = readWholeFile(test.input);
+    tests.push_back({test.name, test.stem, bytes, readWholeFile(test.answer),
+                     readWholeFile(test.description), drawTest(test.name, bytes)});
   }
   return tests;
 }
@@ -140,7 +138,7 @@ std::vector<ProblemTest> readTests(const fs::path& folder) {
 void copyTree(const fs::path& from, const fs::path& to) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from))
     if (entry.is_regular_file())
-      writeFile(to / fs::relative(entry.path(), from), readFile(entry.path()));
+      writeFile(to / fs::relative(entry.path(), from), readWholeFile(entry.path()));
 }
 
 // The checker's language fixed where the judge passes it no setting: the two bytes after the
@@ -150,7 +148,7 @@ std::string withLanguage(std::string checker, const std::string& marker, const S
                          const fs::path& from) {
   std::size_t at = checker.find(marker);
   if (at == std::string::npos || checker.find(marker, at + 1) != std::string::npos)
-    fail(shown(from) + " has no single place for the language of its messages");
+    throw HostFault(shown(from) + " has no single place for the language of its messages");
   checker.replace(at + marker.size(), 2, sources.language);
   return checker;
 }
@@ -161,8 +159,8 @@ std::string withLanguage(std::string checker, const std::string& marker, const S
 void writeValidator(const Sources& sources, const char* scripts, const fs::path& folder,
                     const fs::path& binary, const char* binaryName) {
   for (const char* script : {"build", "run"})
-    writeFile(folder / script, readFile(sources.data / scripts / script), true);
-  writeFile(folder / binaryName, readFile(binary), true);
+    writeFile(folder / script, readWholeFile(sources.data / scripts / script), true);
+  writeFile(folder / binaryName, readWholeFile(binary), true);
 }
 
 // Each test by its name in the package, with its description: the list the formats without a
@@ -179,8 +177,13 @@ void writeTestList(const fs::path& root, const std::vector<std::string>& names,
 fs::path pdfLatex() {
   std::optional<fs::path> pdflatex = programOnPath("pdflatex");
   std::optional<fs::path> kpsewhich = programOnPath("kpsewhich");
-  if (!pdflatex || !kpsewhich || !runQuietly(*kpsewhich, {"kpsewhich", "cm-super-t2a.enc"}, {}, ""))
-    fail(
+  ChildCommand fonts;
+  if (kpsewhich) {
+    fonts.program = kpsewhich->string();
+    fonts.arguments = {"kpsewhich", "cm-super-t2a.enc"};
+  }
+  if (!pdflatex || !kpsewhich || !exitsCleanly(fonts))
+    throw HostFault(
         "the PDF statements are made by pdflatex with the cm-super fonts, which are not "
         "installed (Debian: texlive-latex-base texlive-latex-recommended "
         "texlive-lang-cyrillic cm-super)");
@@ -200,26 +203,21 @@ void writeStatementPdf(const Sources& sources, const char* language, const std::
                        const fs::path& pdf) {
   std::vector<Sample> samples;
   for (const ProblemTest& test : sources.samples) samples.push_back({test.input, test.answer});
-  // Absolute, since pdflatex starts in it and TEXMFVAR must still lead there.
-  std::string work =
-      (fs::absolute(fs::temp_directory_path()) / "pathcover-statement-XXXXXX").string();
-  if (mkdtemp(work.data()) == nullptr) fail("cannot create a folder for pdflatex");
-  removeOnFailure(work);
-  writeNewFile(fs::path(work) / sources.figureName(), figure);
-  writeNewFile(fs::path(work) / "statement.tex",
+  TemporaryFolder work("statement");
+  writeNewFile(work.file(sources.figureName().c_str()), figure);
+  writeNewFile(work.file("statement.tex"),
                pdfLatexDocument(sources.statement(language), samples, wordsOf(language),
                                 sources.figureName()));
+  ChildCommand command;
+  command.program = pdfLatex().string();
+  command.arguments = {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-no-shell-escape",
+                       "statement.tex"};
+  command.workingDirectory = work.path().string();
   // TeX makes the Cyrillic fonts' metrics on first use: into the folder, not the user's home.
-  if (!runQuietly(pdfLatex(),
-                  {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-no-shell-escape",
-                   "statement.tex"},
-                  {"TEXMFVAR=" + (fs::path(work) / "texmf-var").string(), "SOURCE_DATE_EPOCH=0",
-                   "FORCE_SOURCE_DATE=1"},
-                  work))
-    fail("pdflatex could not make " + shown(pdf));
-  writeNewFile(pdf, readFile(fs::path(work) / "statement.pdf"));
-  fs::remove_all(work);
-  keepAfterFailure(work);
+  command.extraEnvironment = {"TEXMFVAR=" + work.file("texmf-var").string(), "SOURCE_DATE_EPOCH=0",
+                              "FORCE_SOURCE_DATE=1"};
+  if (!exitsCleanly(command)) throw HostFault("pdflatex could not make " + shown(pdf));
+  writeNewFile(pdf, readWholeFile(work.file("statement.pdf")));
 }
 
 void writeKattis(const Sources& sources, const fs::path& root) {
@@ -262,7 +260,7 @@ void writeKattisZip(const fs::path& root, const fs::path& zip) {
   std::vector<ZipEntry> entries;
   for (const fs::path& file : files) {
     fs::perms perms = fs::status(root / file).permissions();
-    entries.push_back({file.generic_string(), readFile(root / file),
+    entries.push_back({file.generic_string(), readWholeFile(root / file),
                        (perms & fs::perms::owner_exec) != fs::perms::none});
   }
   writeNewFile(zip, zipArchive(entries));
@@ -277,16 +275,17 @@ bool sameFile(const fs::path& a, const platform::FileIdentity& b) {
 // nor inside it nor around it, whatever links or other spellings lead there.
 void refuseDataFolder(const fs::path& root, const fs::path& data) {
   platform::FileIdentity dataIdentity, rootIdentity;
-  if (!platform::identifyFile(data.c_str(), dataIdentity)) fail("cannot find " + shown(data));
+  if (!platform::identifyFile(data.c_str(), dataIdentity))
+    throw HostFault("cannot find " + shown(data));
   for (fs::path folder = fs::weakly_canonical(root);; folder = folder.parent_path()) {
     if (sameFile(folder, dataIdentity))
-      fail(shown(root) + " would replace the data it is made from, " + shown(data));
+      throw HostFault(shown(root) + " would replace the data it is made from, " + shown(data));
     if (folder == folder.parent_path()) break;
   }
   if (!platform::identifyFile(root.c_str(), rootIdentity)) return;
   for (fs::path folder = fs::canonical(data);; folder = folder.parent_path()) {
     if (sameFile(folder, rootIdentity))
-      fail(shown(root) + " would replace the data it is made from, " + shown(data));
+      throw HostFault(shown(root) + " would replace the data it is made from, " + shown(data));
     if (folder == folder.parent_path()) break;
   }
 }
@@ -326,7 +325,8 @@ void writeCms(const Sources& sources, const fs::path& root) {
   writeTestList(root, names, tests);
   fs::path checker = sources.program("check-cms", "pathcover-cms");
   writeFile(root / "check" / "checker",
-            withLanguage(readFile(checker), "pathcover-package-language:", sources, checker), true);
+            withLanguage(readWholeFile(checker), "pathcover-package-language:", sources, checker),
+            true);
 
   // CMS's loader takes statement/LANGUAGE.pdf, the language named in English, as that
   // language's statement: both are loaded, English the primary one.
@@ -349,16 +349,16 @@ void writeEjudge(const Sources& sources, const fs::path& root) {
     writeFile(root / "tests" / (numbered(i + 1, 3) + ".ans"), tests[i].answer);
   }
   writeTestList(root, names, tests);
-  writeFile(root / "check-ejudge", readFile(sources.program("check-ejudge", "pathcover-ejudge")),
-            true);
+  writeFile(root / "check-ejudge",
+            readWholeFile(sources.program("check-ejudge", "pathcover-ejudge")), true);
 }
 
 void writePolygon(const Sources& sources, const fs::path& root) {
   requirePictureConverter();
   fs::path source = sources.data / "polygon" / "check.cpp";
   writeFile(root / "check.cpp",
-            withLanguage(readFile(source), "#define PACKAGE_LANGUAGE \"", sources, source));
-  writeFile(root / "validator.cpp", readFile(sources.data / "polygon" / "validator.cpp"));
+            withLanguage(readWholeFile(source), "#define PACKAGE_LANGUAGE \"", sources, source));
+  writeFile(root / "validator.cpp", readWholeFile(sources.data / "polygon" / "validator.cpp"));
   std::vector<ProblemTest> tests = sources.allTests();
   std::vector<std::string> names;
   for (std::size_t i = 0; i < tests.size(); ++i) {
@@ -367,7 +367,7 @@ void writePolygon(const Sources& sources, const fs::path& root) {
   }
   writeTestList(root, names, tests);
   writeFile(root / "solutions" / "pathcover.cpp",
-            readFile(sources.data / "submissions" / "accepted" / "pathcover.cpp"));
+            readWholeFile(sources.data / "submissions" / "accepted" / "pathcover.cpp"));
   std::string figure = sources.figurePdf();
   for (const auto& [language, folder] : {std::pair{"en", "english"}, std::pair{"ru", "russian"}}) {
     Statement statement = sources.statement(language);
@@ -438,33 +438,30 @@ int main(int argc, char** argv) {
   std::string language = options.has("--language") ? options.value("--language") : "en";
   if (options.wrong || !options.operands.empty() || format == nullptr ||
       (language != "en" && language != "ru")) {
-    std::string usage = "usage: " + startedName() + Usage;
-    platform::writeStandardError(usage.data(), usage.size());
-    platform::endProcess(2);
+    showUsage(Usage);
+    platform::endProcess(UsageExitStatus);
   }
 
   try {
     Sources sources;
     sources.language = language;
-    std::error_code error;
-    fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error) fail("cannot find where this program is: " + error.message());
+    takeOverInterruptions();
+    fs::path self = ownProgram();
     sources.programs = self.parent_path();
-    sources.installed = self.filename() == "pathcover-package";
+    sources.installed = runsInstalled(self);
     sources.data = (sources.programs / PACKAGE_DATA).lexically_normal();
-    std::optional<Limits> limits = parseLimits(readFile(sources.data / "limits"));
-    if (!limits)
-      fail(shown(sources.data / "limits") + " is not time_limit SECONDS, memory_limit MIB");
-    sources.limits = *limits;
-    sources.samples = readTests(sources.data / "data" / "sample");
-    sources.secret = readTests(sources.data / "data" / "secret");
+    sources.limits = readLimits(sources.data / "limits");
+    std::vector<StagedTest> staged = findTests(sources.data / "data");
+    sources.samples = testsOf(staged, "sample");
+    sources.secret = testsOf(staged, "secret");
     if (sources.samples.empty() || sources.secret.empty())
-      fail("no tests in " + shown(sources.data / "data"));
+      throw HostFault("no tests in " + shown(sources.data / "data"));
 
     fs::path dir = argv[2];
     fs::path root = dir / ShortName;
+    std::error_code error;
     fs::create_directories(dir, error);
-    if (error) fail("cannot create " + shown(dir) + ": " + error.message());
+    if (error) throw HostFault("cannot create " + shown(dir) + ": " + error.message());
     refuseDataFolder(root, sources.data);
     // The package, its zip and the page are made beside their places and put there when all
     // are whole.
@@ -488,8 +485,10 @@ int main(int argc, char** argv) {
     }
     putInPlace(partialOverview, overview);
     writeOutputLine(shown(overview));
-  } catch (const fs::filesystem_error& e) {
-    failOn(e);
+    if (wasInterrupted()) throw HostFault("interrupted");
+  } catch (const std::exception& error) {
+    removeWhatThisRunMade();
+    platform::endProcess(reportFault(faultLine(error)));
   }
   platform::endProcess(0);
 }

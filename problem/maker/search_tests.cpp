@@ -22,10 +22,14 @@
 #include <vector>
 
 #include "framework/help_and_version.h"
-#include "framework/started_name.h"
+#include "host/child_process.h"
+#include "host/fault.h"
+#include "host/shown.h"
+#include "host/temporary_folder.h"
+#include "host/usage.h"
 #include "platform/platform.h"
 #include "problem/maker/edge_climb.h"
-#include "problem/maker/maker_message.h"
+#include "problem/maker/made_by_this_run.h"
 #include "problem/maker/parallel_runs.h"
 #include "problem/maker/piece_climb.h"
 #include "problem/maker/wrong_kinds.h"
@@ -338,11 +342,11 @@ int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Usage);
   if (argc < 3 || std::string(argv[2]) == "--climb") {
-    std::string usage = "usage: " + startedName() + Usage;
-    platform::writeStandardError(usage.data(), usage.size());
-    platform::endProcess(2);
+    showUsage(Usage);
+    platform::endProcess(UsageExitStatus);
   }
   try {
+    takeOverInterruptions();
     auto started = std::chrono::steady_clock::now();
     std::vector<std::vector<fs::path>> lists(1);
     for (int i = 2; i < argc; ++i)
@@ -355,9 +359,8 @@ int main(int argc, char** argv) {
     std::vector<KindGroup> kinds = grouped(builds[0]);
     std::vector<std::vector<KindGroup>> levels;
     for (std::size_t l = 1; l < builds.size(); ++l) levels.push_back(grouped(builds[l]));
-    std::string folder = (fs::temp_directory_path() / "search-tests-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) fail("cannot make a folder in " + shown(folder));
-    fs::path scratch = folder;
+    TemporaryFolder temporary("search");
+    const fs::path& scratch = temporary.path();
 
     std::vector<Candidate> all = candidates();
     std::vector<Outcome> outcomes(all.size());
@@ -429,7 +432,6 @@ int main(int argc, char** argv) {
           nodeBudgetShort[g] += shortOf[g * NodeBudgetCopies + static_cast<std::size_t>(r)];
       }
     }
-    fs::remove_all(scratch);
 
     std::string record =
         "# The tests the search found (cmake --build --preset default --target found-tests):\n"
@@ -468,7 +470,7 @@ int main(int argc, char** argv) {
     std::ofstream file(argv[1], std::ios::binary);
     file << record;
     file.close();
-    if (!file) fail("cannot write " + shown(argv[1]));
+    if (!file) throw HostFault("cannot write " + shown(argv[1]));
 
     std::vector<const Outcome*> keptOutcomes;
     for (std::size_t i = 0; i < climbs.size(); ++i)
@@ -522,8 +524,9 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     writeOutputLine(std::to_string(keptGraphs.size()) + " graphs kept in " +
                     std::to_string(static_cast<int>(seconds)) + " s");
-  } catch (const fs::filesystem_error& e) {
-    failOn(e);
+    if (wasInterrupted()) throw HostFault("interrupted");
+  } catch (const std::exception& error) {
+    platform::endProcess(reportFault(faultLine(error)));
   }
   platform::endProcess(0);
 }

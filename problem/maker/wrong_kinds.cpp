@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 
-#include "problem/maker/maker_message.h"
-#include "problem/maker/run_program.h"
-#include "problem/maker/whole_files.h"
+#include "host/child_process.h"
+#include "host/fault.h"
+#include "host/program_path.h"
+#include "host/shown.h"
+#include "host/whole_file.h"
 #include "solver/cover_bound.h"
 #include "solver/path_joining.h"
 #include "solver/random_graphs.h"
@@ -26,12 +27,16 @@ int pathsGiven(const WrongKind& kind, const EdgeList& graph, const std::filesyst
     return static_cast<int>(joinedCover(digraph, coverLowerBound(digraph)).size());
   }
   std::ofstream(input, std::ios::binary) << inputText(graph);
-  if (!runOnFiles(kind.program, input, output)) return -1;
-  std::optional<std::string> printed = readWholeFile(output);
-  if (!printed) return -1;
+  ChildCommand command;
+  command.program = kind.program.string();
+  command.arguments = {kind.program.filename().string()};
+  command.standardInput = input.string();
+  command.standardOutput = output.string();
+  if (!exitsCleanly(command)) return -1;
+  std::string printed = readWholeFile(output);
   char* end = nullptr;
-  long count = std::strtol(printed->c_str(), &end, 10);
-  return end == printed->c_str() ? -1 : static_cast<int>(count);
+  long count = std::strtol(printed.c_str(), &end, 10);
+  return end == printed.c_str() ? -1 : static_cast<int>(count);
 }
 
 std::vector<KindGroup> grouped(const std::vector<WrongKind>& kinds) {
@@ -53,6 +58,6 @@ KindRunner::KindRunner(const std::filesystem::path& folder)
 
 bool KindRunner::fallsShort(const WrongKind& kind, const EdgeList& graph, int optimum) const {
   int given = pathsGiven(kind, graph, input_, output_);
-  if (given < 0) fail(kind.name + " gave no count on " + shown(input_));
+  if (given < 0) throw HostFault(kind.name + " gave no count on " + shown(input_));
   return given > optimum;
 }

@@ -1,6 +1,6 @@
 // Starts a child in its own process group under its limits, waits for it against the wall clock
-// and an interruption, then ends and reaps everything it left behind.
-#include "judge/child_process.h"
+// and an interruption, then ends its group, and in a reaper everything it left behind.
+#include "host/child_process.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,23 +11,24 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "judge/judge_fault.h"
+#include "host/fault.h"
+#include "host/shown.h"
 
 namespace {
 
 volatile sig_atomic_t interrupted = 0;
-// The group of the child now running, 0 between children.
-volatile sig_atomic_t runningGroup = 0;
-
+// Several threads may wait for children at once; each ends its own group once it sees the flag.
 void onInterrupt(int) {
   interrupted = 1;
-  if (runningGroup > 0) kill(-runningGroup, SIGKILL);
 }
+
+bool reaping = false;
 
 void sleepMicroseconds(long microseconds) {
   timespec delay{0, microseconds * 1000};
@@ -40,8 +41,8 @@ long microsecondsNow() {
   return now.tv_sec * 1000000L + now.tv_nsec / 1000;
 }
 
-// The judge's children, from /proc: the orphans handed to it as well as its own.
-std::vector<pid_t> childrenOfJudge() {
+// This process's children, from /proc: the orphans handed to it as well as its own.
+std::vector<pid_t> childrenOfThisProcess() {
   std::vector<pid_t> children;
   DIR* proc = opendir("/proc");
   if (proc == nullptr) return children;
@@ -68,7 +69,7 @@ std::vector<pid_t> childrenOfJudge() {
   return children;
 }
 
-// Ends whatever the last child left, until the judge has no child at all.
+// Ends whatever the last child left, until this process has no child at all.
 void endDescendants() {
   for (;;) {
     int status;
@@ -76,14 +77,20 @@ void endDescendants() {
     while ((reaped = waitpid(-1, &status, WNOHANG)) > 0) {
     }
     if (reaped < 0 && errno == ECHILD) return;
-    for (pid_t child : childrenOfJudge()) kill(child, SIGKILL);
+    for (pid_t child : childrenOfThisProcess()) kill(child, SIGKILL);
     sleepMicroseconds(1000);
   }
 }
 
-int openFor(const std::string& name, int flags) {
+int openFor(const std::string& name, int flags, int own) {
+  if (name.empty()) {
+    int fd = fcntl(own, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+      throw HostFault(std::string("cannot pass on a standard stream: ") + std::strerror(errno));
+    return fd;
+  }
   int fd = open(name.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) throw JudgeFault("cannot open " + shown(name) + ": " + std::strerror(errno));
+  if (fd < 0) throw HostFault("cannot open " + shown(name) + ": " + std::strerror(errno));
   return fd;
 }
 
@@ -92,7 +99,7 @@ int openFor(const std::string& name, int flags) {
 [[noreturn]] void becomeChild(const ChildCommand& command, const int fds[3], char* const* argv,
                               char* const* envp, int report) {
   setpgid(0, 0);
-  // A judge killed outright takes its child along.
+  // A parent killed outright takes its child along.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   bool ready = true;
   for (int target = 0; target < 3; ++target) ready = ready && dup2(fds[target], target) == target;
@@ -163,8 +170,7 @@ bool hasEnded(pid_t child) {
 
 }  // namespace
 
-void prepareToRunChildren() {
-  prctl(PR_SET_CHILD_SUBREAPER, 1);
+void takeOverInterruptions() {
   struct sigaction interrupt {};
   interrupt.sa_handler = onInterrupt;
   sigemptyset(&interrupt.sa_mask);
@@ -172,46 +178,60 @@ void prepareToRunChildren() {
   sigaction(SIGTERM, &interrupt, nullptr);
 }
 
+bool wasInterrupted() {
+  return interrupted != 0;
+}
+
+void reapOrphans() {
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  reaping = true;
+}
+
 ChildEnd runChild(const ChildCommand& command) {
   Descriptors descriptors;
   int* fds = descriptors.fds;
-  fds[0] = openFor(command.standardInput, O_RDONLY);
-  fds[1] = openFor(command.standardOutput, O_WRONLY | O_CREAT | O_TRUNC);
-  fds[2] = openFor(command.standardError, O_WRONLY | O_CREAT | O_TRUNC);
+  fds[0] = openFor(command.standardInput, O_RDONLY, 0);
+  fds[1] = openFor(command.standardOutput, O_WRONLY | O_CREAT | O_TRUNC, 1);
+  fds[2] = openFor(command.standardError, O_WRONLY | O_CREAT | O_TRUNC, 2);
   if (pipe2(fds + 3, O_CLOEXEC) != 0)
-    throw JudgeFault(std::string("cannot make a pipe: ") + std::strerror(errno));
+    throw HostFault(std::string("cannot make a pipe: ") + std::strerror(errno));
   std::vector<std::string> arguments = command.arguments;
   std::vector<std::string> environment = environmentFor(command);
   std::vector<char*> argv = pointersTo(arguments);
   std::vector<char*> envp = pointersTo(environment);
 
-  if (interrupted) throw JudgeFault("interrupted");
+  if (interrupted) throw HostFault("interrupted");
   pid_t child = fork();
-  if (child < 0) throw JudgeFault(std::string("cannot start a process: ") + std::strerror(errno));
+  if (child < 0) throw HostFault(std::string("cannot start a process: ") + std::strerror(errno));
   if (child == 0) becomeChild(command, fds, argv.data(), envp.data(), fds[4]);
   setpgid(child, child);
-  runningGroup = child;
   close(fds[4]);
   fds[4] = -1;
 
   ChildEnd end;
   long deadline = command.limits ? microsecondsNow() + command.limits->wallMicroseconds : 0;
-  while (!hasEnded(child)) {
+  // Short runs, as the search makes by the thousand, are seen to end soon; long ones cost a
+  // wake-up a millisecond.
+  for (long pause = 50; !hasEnded(child); pause = std::min(2 * pause, 1000L)) {
     if (interrupted || (deadline != 0 && microsecondsNow() >= deadline)) {
       end.wallClockExpired = !interrupted;
       kill(-child, SIGKILL);
     }
-    sleepMicroseconds(1000);
+    sleepMicroseconds(pause);
   }
   // The rest of its group before the child's id is freed, then anything else it left.
   kill(-child, SIGKILL);
   wait4(child, &end.status, 0, &end.usage);
-  runningGroup = 0;
-  endDescendants();
-  if (interrupted) throw JudgeFault("interrupted");
+  if (reaping) endDescendants();
+  if (interrupted) throw HostFault("interrupted");
 
   int error = 0;
   if (read(fds[3], &error, sizeof error) == sizeof error)
-    throw JudgeFault("cannot run " + shown(command.program) + ": " + std::strerror(error));
+    throw HostFault("cannot run " + shown(command.program) + ": " + std::strerror(error));
   return end;
+}
+
+bool exitsCleanly(const ChildCommand& command) {
+  ChildEnd end = runChild(command);
+  return WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0;
 }

@@ -1,12 +1,13 @@
 // Reads a limits file strictly: a limit misspelt or given twice is a fault, not a default.
-#include "judge/limits.h"
+#include "host/limits.h"
 
 #include <charconv>
 #include <sstream>
 #include <string>
 
-#include "judge/judge_fault.h"
-#include "judge/whole_file.h"
+#include "host/fault.h"
+#include "host/shown.h"
+#include "host/whole_file.h"
 
 namespace {
 
@@ -35,16 +36,16 @@ Limits readLimits(const std::filesystem::path& file) {
     if (!(words >> key)) continue;
     std::string where = shown(file) + ":" + std::to_string(number) + ": ";
     if (!(words >> value) || words >> extra)
-      throw JudgeFault(where + "expected a name and a number");
+      throw HostFault(where + "expected a name and a number");
     int* limit = key == "time_limit"     ? &limits.timeSeconds
                  : key == "memory_limit" ? &limits.memoryMiB
                                          : nullptr;
-    if (limit == nullptr) throw JudgeFault(where + "no limit is named " + shown(key));
-    if (*limit != 0) throw JudgeFault(where + shown(key) + " a second time");
+    if (limit == nullptr) throw HostFault(where + "no limit is named " + shown(key));
+    if (*limit != 0) throw HostFault(where + shown(key) + " a second time");
     *limit = readLimit(value, limit == &limits.timeSeconds ? MaxTimeSeconds : MaxMemoryMiB);
-    if (*limit == 0) throw JudgeFault(where + shown(value) + " is not a whole number in range");
+    if (*limit == 0) throw HostFault(where + shown(value) + " is not a whole number in range");
   }
   if (limits.timeSeconds == 0 || limits.memoryMiB == 0)
-    throw JudgeFault(shown(file) + ": needs both time_limit and memory_limit");
+    throw HostFault(shown(file) + ": needs both time_limit and memory_limit");
   return limits;
 }

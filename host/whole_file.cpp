@@ -1,6 +1,6 @@
 // Whole-file and tail reads with POSIX calls, so that a folder or a read error is a fault that
 // names the file and the reason.
-#include "judge/whole_file.h"
+#include "host/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,12 +9,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "judge/judge_fault.h"
+#include "host/fault.h"
+#include "host/shown.h"
 
 namespace {
 
 [[noreturn]] void cannotRead(const std::filesystem::path& file, int error) {
-  throw JudgeFault("cannot read " + shown(file) + ": " + std::strerror(error));
+  throw HostFault("cannot read " + shown(file) + ": " + std::strerror(error));
 }
 
 std::string readFrom(const std::filesystem::path& file, std::size_t tail) {

@@ -1,6 +1,6 @@
-// Makes the judge's temporary folder and removes it whole, even where a run left folders it may
-// not read.
-#include "judge/scratch_folder.h"
+// Makes the temporary folder and removes it whole, even where a run left folders it may not
+// read.
+#include "host/temporary_folder.h"
 
 #include <stdlib.h>
 
@@ -9,13 +9,14 @@
 #include <string>
 #include <system_error>
 
-#include "judge/judge_fault.h"
+#include "host/fault.h"
+#include "host/shown.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A run may leave folders it made unreadable; the judge's own user may open them again.
+// A run may leave folders it made unreadable; the owner may open them again.
 void makeRemovable(const fs::path& folder) {
   std::error_code error;
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
@@ -27,24 +28,24 @@ void makeRemovable(const fs::path& folder) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder() {
+TemporaryFolder::TemporaryFolder(const char* purpose) {
   const char* tmp = getenv("TMPDIR");
-  std::string pattern = (tmp != nullptr && *tmp != '\0' ? tmp : "/tmp");
-  pattern += "/pathcover-judge.XXXXXX";
+  std::string pattern = fs::absolute(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp").string();
+  pattern += "/pathcover-" + std::string(purpose) + ".XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr)
-    throw JudgeFault("cannot make a temporary folder " + shown(pattern) + ": " +
-                     std::strerror(errno));
+    throw HostFault("cannot make a temporary folder " + shown(pattern) + ": " +
+                    std::strerror(errno));
   path_ = pattern;
 }
 
-ScratchFolder::~ScratchFolder() {
+TemporaryFolder::~TemporaryFolder() {
   makeRemovable(path_);
   std::error_code error;
   fs::remove_all(path_, error);
 }
 
-fs::path ScratchFolder::freshWorkingFolder() const {
-  fs::path work = path_ / "work";
+fs::path TemporaryFolder::freshFolder(const char* name) const {
+  fs::path work = path_ / name;
   if (fs::exists(fs::symlink_status(work))) {
     makeRemovable(work);
     fs::remove_all(work);

@@ -1,5 +1,5 @@
-// Names shown in the judge's lines and faults, through the framework's one rendering of texts.
-#include "judge/judge_fault.h"
+// Through the framework's one rendering of texts.
+#include "host/shown.h"
 
 #include "framework/render.h"
 #include "framework/text.h"

@@ -1,14 +1,15 @@
 // Lists a data folder's tests: NAME.in with NAME.ans beside it, in sample/ and secret/.
-#include "judge/test_data.h"
+#include "host/test_folder.h"
 
 #include <algorithm>
 
-#include "judge/judge_fault.h"
+#include "host/fault.h"
+#include "host/shown.h"
 
 namespace fs = std::filesystem;
 
-std::vector<TestCase> findTests(const fs::path& dataDir) {
-  std::vector<TestCase> tests;
+std::vector<StagedTest> findTests(const fs::path& dataDir) {
+  std::vector<StagedTest> tests;
   for (const char* group : {"sample", "secret"}) {
     fs::path folder = fs::absolute(dataDir / group);
     if (!fs::is_directory(folder)) continue;
@@ -18,10 +19,12 @@ std::vector<TestCase> findTests(const fs::path& dataDir) {
     std::sort(inputs.begin(), inputs.end());
     for (const fs::path& input : inputs) {
       fs::path answer = fs::path(input).replace_extension(".ans");
-      if (!fs::is_regular_file(answer)) throw JudgeFault(shown(input) + " has no answer beside it");
-      tests.push_back({std::string(group) + "/" + input.stem().string(), input, answer});
+      if (!fs::is_regular_file(answer)) throw HostFault(shown(input) + " has no answer beside it");
+      std::string stem = input.stem().string();
+      tests.push_back({group, stem, std::string(group) + "/" + stem, input, answer,
+                       fs::path(input).replace_extension(".desc")});
     }
   }
-  if (tests.empty()) throw JudgeFault("no tests in " + shown(dataDir) + "/sample nor in /secret");
+  if (tests.empty()) throw HostFault("no tests in " + shown(dataDir) + "/sample nor in /secret");
   return tests;
 }
