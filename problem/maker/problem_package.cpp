@@ -18,6 +18,7 @@
 #include "host/child_process.h"
 #include "host/fault.h"
 #include "host/limits.h"
+#include "host/output_line.h"
 #include "host/program_path.h"
 #include "host/shown.h"
 #include "host/temporary_folder.h"
