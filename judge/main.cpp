@@ -76,9 +76,9 @@ int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
                             ? locations.limits
                             : dataDir / "limits";
   Limits limits = readLimits(limitsFile);
-  std::vector<StagedTest> tests = findTests(dataDir);
+  std::vector<TestFiles> tests = findTests(dataDir);
   std::size_t nameWidth = 0;
-  for (const StagedTest& test : tests) nameWidth = std::max(nameWidth, columns(shown(test.name)));
+  for (const TestFiles& test : tests) nameWidth = std::max(nameWidth, columns(shown(test.name)));
   table.setNameWidth(nameWidth);
 
   TemporaryFolder scratch("judge");
@@ -88,7 +88,7 @@ int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
   double slowest = 0;
   long peak = 0;
   for (std::size_t i = 0; i < tests.size(); ++i) {
-    const StagedTest& test = tests[i];
+    const TestFiles& test = tests[i];
     std::string counted =
         " (test " + std::to_string(i + 1) + " of " + std::to_string(tests.size()) + ")";
     table.progress(shown(test.name) + counted);

@@ -45,7 +45,7 @@ std::string glyphs(const std::string& bytes) {
 
 }  // namespace
 
-CheckedOutput checkOutput(const fs::path& check, const StagedTest& test, const fs::path& output,
+CheckedOutput checkOutput(const fs::path& check, const TestFiles& test, const fs::path& output,
                           const TemporaryFolder& scratch) {
   fs::path result = scratch.file("result");
   fs::remove(result);

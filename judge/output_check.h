@@ -14,5 +14,5 @@ struct CheckedOutput {
   std::string message;
 };
 
-CheckedOutput checkOutput(const std::filesystem::path& check, const StagedTest& test,
+CheckedOutput checkOutput(const std::filesystem::path& check, const TestFiles& test,
                           const std::filesystem::path& output, const TemporaryFolder& scratch);

@@ -15,9 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The staged tests of one group, each with its picture.
-std::vector<PackagedTest> testsOf(const std::vector<StagedTest>& staged, const char* group) {
+std::vector<PackagedTest> testsOf(const std::vector<TestFiles>& staged, const char* group) {
   std::vector<PackagedTest> tests;
-  for (const StagedTest& test : staged) {
+  for (const TestFiles& test : staged) {
     if (test.group != group) continue;
     std::string bytes = readWholeFile(test.input);
     tests.push_back({test.name, test.stem, bytes, readWholeFile(test.answer),
@@ -69,7 +69,7 @@ Sources readSources(const fs::path& self, const fs::path& data, const std::strin
   sources.installed = runsInstalled(self);
   sources.data = data;
   sources.limits = readLimits(data / "limits");
-  std::vector<StagedTest> staged = findTests(data / "data");
+  std::vector<TestFiles> staged = findTests(data / "data");
   sources.samples = testsOf(staged, "sample");
   sources.secret = testsOf(staged, "secret");
   if (sources.samples.empty() || sources.secret.empty())

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/limits.h"
+#include "problem/maker/pictures_of_tests.h"
 #include "problem/maker/statement.h"
-#include "problem/maker/test_pictures.h"
 
 // The name of the problem in every package, and of the package's folder.
 inline constexpr char ShortName[] = "pathcover";

@@ -22,20 +22,20 @@ class CoverWalk {
   // The fewest paths it held before the patience ran out or `moves` were made, or `optimum` once
   // reached; the first cover of that many is kept.
   int fewest(int optimum, long moves) {
-    int fewest = n_ + 1;
+    int least = n_ + 1;
     for (int still = 0; still < CoverPatience && moves > 0; ++still, --moves) {
       tally();
-      if (paths_ < fewest) {
-        fewest = paths_;
+      if (paths_ < least) {
+        least = paths_;
         std::copy(next_, next_ + n_, kept_);
         still = 0;
-        if (fewest <= optimum) break;
+        if (least <= optimum) break;
       }
       if (joined() || spliced()) continue;
       for (int tries = 0; tries < 4 && !wandered(); ++tries) {
       }
     }
-    return fewest;
+    return least;
   }
 
   // The kept cover as the submission prints it: the count, then each path from its first

@@ -183,7 +183,7 @@ Tried tried(const KindRunner& runner, const std::vector<KindGroup>& kinds, const
 
 // Greedily, the candidate that robustly rejects the most kinds still short of KeptPerKind,
 // the one that rejects more kinds in all on a tie, the earlier one after that.
-std::vector<std::size_t> kept(const std::vector<Tried>& results, std::size_t kindCount) {
+std::vector<std::size_t> keptCandidates(const std::vector<Tried>& results, std::size_t kindCount) {
   std::vector<int> count(kindCount, 0);
   std::vector<bool> taken(results.size(), false);
   std::vector<std::size_t> chosen;
@@ -349,7 +349,7 @@ CandidateSearch searchCandidates(const std::vector<KindGroup>& kinds, const Tria
     const Candidate& c = search.all[i];
     search.results[i] = tried(runner, kinds, c, c.submissions, c.gate);
   });
-  search.chosen = kept(search.results, kinds.size());
+  search.chosen = keptCandidates(search.results, kinds.size());
   inParallel(search.chosen.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
     std::size_t c = search.chosen[i];
     search.results[c] = tried(runner, kinds, search.all[c], true, nullptr);
@@ -558,7 +558,7 @@ std::optional<Request> readCommandLine(int argc, char** argv) {
   return request;
 }
 
-void search(const Request& request) {
+void runSearch(const Request& request) {
   auto started = std::chrono::steady_clock::now();
   std::vector<KindGroup> kinds = grouped(request.builds[0]);
   std::vector<std::vector<KindGroup>> levels;
@@ -610,7 +610,7 @@ int main(int argc, char** argv) {
   }
   try {
     takeOverInterruptions();
-    search(*request);
+    runSearch(*request);
     if (wasInterrupted()) throw HostFault("interrupted");
   } catch (const std::exception& error) {
     platform::endProcess(reportFault(faultLine(error)));
