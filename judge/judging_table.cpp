@@ -5,7 +5,8 @@
 
 #include <cstdio>
 
-#include "judge/judge_fault.h"
+#include "host/fault.h"
+#include "host/shown.h"
 #include "platform/platform.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr char EraseLine[] = "\r\x1b[K";
 
 void writeOut(const std::string& text) {
   if (!platform::writeStandardOutput(text.data(), text.size()))
-    throw JudgeFault("<standard output>: cannot write");
+    throw HostFault("<standard output>: cannot write");
 }
 
 std::string padded(const std::string& text, std::size_t width) {

@@ -11,5 +11,5 @@ struct Locations {
   std::filesystem::path limits;
 };
 
-// Throws JudgeFault when the check is not beside the judge.
+// Throws HostFault when the check is not beside the judge.
 Locations findLocations();

@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "framework/help_and_version.h"
-#include "framework/started_name.h"
-#include "judge/child_process.h"
+#include "host/child_process.h"
+#include "host/fault.h"
+#include "host/limits.h"
+#include "host/shown.h"
+#include "host/temporary_folder.h"
+#include "host/test_folder.h"
+#include "host/usage.h"
 #include "judge/command_line.h"
-#include "judge/judge_fault.h"
 #include "judge/judging_table.h"
-#include "judge/limits.h"
 #include "judge/locations.h"
 #include "judge/output_check.h"
-#include "judge/scratch_folder.h"
 #include "judge/solution_program.h"
 #include "judge/solution_run.h"
-#include "judge/test_data.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
@@ -67,26 +68,27 @@ int finish(JudgingTable& table, const JudgeRequest& request, Outcome outcome,
 }
 
 int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
-  prepareToRunChildren();
+  takeOverInterruptions();
+  reapOrphans();
   Locations locations = findLocations();
   fs::path dataDir = request.dataDir.empty() ? locations.data : fs::path(request.dataDir);
   fs::path limitsFile = request.dataDir.empty() || !fs::exists(dataDir / "limits")
                             ? locations.limits
                             : dataDir / "limits";
   Limits limits = readLimits(limitsFile);
-  std::vector<TestCase> tests = findTests(dataDir);
+  std::vector<TestFiles> tests = findTests(dataDir);
   std::size_t nameWidth = 0;
-  for (const TestCase& test : tests) nameWidth = std::max(nameWidth, columns(shown(test.name)));
+  for (const TestFiles& test : tests) nameWidth = std::max(nameWidth, columns(shown(test.name)));
   table.setNameWidth(nameWidth);
 
-  ScratchFolder scratch;
+  TemporaryFolder scratch("judge");
   if (isCppSource(request.solution)) table.progress("compiling " + shown(request.solution));
   fs::path program = solutionProgram(request.solution, scratch);
   fs::path output = scratch.file("output");
   double slowest = 0;
   long peak = 0;
   for (std::size_t i = 0; i < tests.size(); ++i) {
-    const TestCase& test = tests[i];
+    const TestFiles& test = tests[i];
     std::string counted =
         " (test " + std::to_string(i + 1) + " of " + std::to_string(tests.size()) + ")";
     table.progress(shown(test.name) + counted);
@@ -111,26 +113,14 @@ int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
                 "on all " + std::to_string(tests.size()) + " tests" + figures);
 }
 
-int fail(JudgingTable& table, const std::string& what) {
-  table.clearProgress();
-  std::string line = startedName() + ": " + what + "\n";
-  platform::writeStandardError(line.data(), line.size());
-  return 1;
-}
-
 // Every fault, of the judge's own or of the file system, ends here with one line.
 int judgeOrFail(const JudgeRequest& request) {
   JudgingTable table;
   try {
     return judgeSolution(request, table);
-  } catch (const JudgeFault& fault) {
-    return fail(table, fault.what());
-  } catch (const fs::filesystem_error& error) {
-    std::string names = shown(error.path1());
-    if (!error.path2().empty()) names += ", " + shown(error.path2());
-    return fail(table, "cannot use " + names + ": " + error.code().message());
   } catch (const std::exception& error) {
-    return fail(table, error.what());
+    table.clearProgress();
+    return reportFault(faultLine(error));
   }
 }
 
@@ -141,9 +131,8 @@ int main(int argc, char** argv) {
   answerHelpAndVersion(Help);
   std::optional<JudgeRequest> request = readCommandLine();
   if (!request) {
-    std::string usage = "usage: " + startedName() + Usage;
-    platform::writeStandardError(usage.data(), usage.size());
-    platform::endProcess(2);
+    showUsage(Usage);
+    platform::endProcess(UsageExitStatus);
   }
   platform::endProcess(judgeOrFail(*request));
 }

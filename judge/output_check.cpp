@@ -6,8 +6,8 @@
 
 #include "framework/render.h"
 #include "framework/text.h"
-#include "judge/child_process.h"
-#include "judge/whole_file.h"
+#include "host/child_process.h"
+#include "host/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -45,8 +45,8 @@ std::string glyphs(const std::string& bytes) {
 
 }  // namespace
 
-CheckedOutput checkOutput(const fs::path& check, const TestCase& test, const fs::path& output,
-                          const ScratchFolder& scratch) {
+CheckedOutput checkOutput(const fs::path& check, const TestFiles& test, const fs::path& output,
+                          const TemporaryFolder& scratch) {
   fs::path result = scratch.file("result");
   fs::remove(result);
   ChildCommand command;

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
+#include "host/temporary_folder.h"
+#include "host/test_folder.h"
 #include "judge/outcome.h"
-#include "judge/scratch_folder.h"
-#include "judge/test_data.h"
 
 struct CheckedOutput {
   Outcome outcome;  // AC, WA, PE, or JE when the check failed
   std::string message;
 };
 
-CheckedOutput checkOutput(const std::filesystem::path& check, const TestCase& test,
-                          const std::filesystem::path& output, const ScratchFolder& scratch);
+CheckedOutput checkOutput(const std::filesystem::path& check, const TestFiles& test,
+                          const std::filesystem::path& output, const TemporaryFolder& scratch);

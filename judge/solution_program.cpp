@@ -8,9 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "judge/child_process.h"
-#include "judge/judge_fault.h"
-#include "judge/whole_file.h"
+#include "host/child_process.h"
+#include "host/fault.h"
+#include "host/shown.h"
+#include "host/whole_file.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
@@ -33,11 +34,11 @@ bool isCppSource(const fs::path& solution) {
   return extension == ".cpp" || extension == ".cc" || extension == ".cxx";
 }
 
-fs::path solutionProgram(const fs::path& solution, const ScratchFolder& scratch) {
-  if (!fs::is_regular_file(solution)) throw JudgeFault(shown(solution) + ": no such file");
+fs::path solutionProgram(const fs::path& solution, const TemporaryFolder& scratch) {
+  if (!fs::is_regular_file(solution)) throw HostFault(shown(solution) + ": no such file");
   if (!isCppSource(solution)) {
     if (access(solution.c_str(), X_OK) != 0)
-      throw JudgeFault(shown(solution) + " is neither executable nor a C++ source");
+      throw HostFault(shown(solution) + " is neither executable nor a C++ source");
     return fs::absolute(solution);
   }
   fs::path program = scratch.file("solution");
@@ -51,7 +52,7 @@ fs::path solutionProgram(const fs::path& solution, const ScratchFolder& scratch)
   ChildEnd end = runChild(command);
   if (!WIFEXITED(end.status) || WEXITSTATUS(end.status) != 0) {
     showCompilerMessages(command.standardError);
-    throw JudgeFault(shown(solution) + " does not compile with g++");
+    throw HostFault(shown(solution) + " does not compile with g++");
   }
   return program;
 }

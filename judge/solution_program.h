@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "judge/scratch_folder.h"
+#include "host/temporary_folder.h"
 
 bool isCppSource(const std::filesystem::path& solution);
 
-// Throws JudgeFault when the solution is missing, not executable, or does not compile; the
+// Throws HostFault when the solution is missing, not executable, or does not compile; the
 // compiler's messages are shown first, on standard error.
 std::filesystem::path solutionProgram(const std::filesystem::path& solution,
-                                      const ScratchFolder& scratch);
+                                      const TemporaryFolder& scratch);

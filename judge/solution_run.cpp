@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "judge/child_process.h"
-#include "judge/whole_file.h"
+#include "host/child_process.h"
+#include "host/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ long wallLimitMicroseconds(const Limits& limits) {
 }
 
 SolutionRun runSolution(const fs::path& program, const fs::path& input, const fs::path& output,
-                        const Limits& limits, const ScratchFolder& scratch) {
+                        const Limits& limits, const TemporaryFolder& scratch) {
   fs::path errors = scratch.file("errors");
   ChildCommand command;
   command.program = program.string();
@@ -45,7 +45,7 @@ SolutionRun runSolution(const fs::path& program, const fs::path& input, const fs
   command.standardInput = input.string();
   command.standardOutput = output.string();
   command.standardError = errors.string();
-  command.workingDirectory = scratch.freshWorkingFolder().string();
+  command.workingDirectory = scratch.freshFolder("work").string();
   long memoryBytes = static_cast<long>(limits.memoryMiB) << 20;
   command.limits = ChildLimits{limits.timeSeconds * 1000000L, memoryBytes, OutputLimitBytes,
                                wallLimitMicroseconds(limits)};

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "judge/limits.h"
+#include "host/limits.h"
+#include "host/temporary_folder.h"
 #include "judge/outcome.h"
-#include "judge/scratch_folder.h"
 
 // What a run may write to its standard output and standard error, each.
 inline constexpr long OutputLimitBytes = 64L << 20;
@@ -29,4 +29,4 @@ long wallLimitMicroseconds(const Limits& limits);
 
 SolutionRun runSolution(const std::filesystem::path& program, const std::filesystem::path& input,
                         const std::filesystem::path& output, const Limits& limits,
-                        const ScratchFolder& scratch);
+                        const TemporaryFolder& scratch);

@@ -137,20 +137,25 @@ TEST(ProblemPackage, EveryStatementBoundsTheInputAsTheValidatorsDo) {
 }
 
 TEST(ProblemPackage, ALimitsFileOutOfItsFormIsAFault) {
-  const char* const limits[] = {
-      "time_limit 2\n",                                  // no memory limit
-      "time_limit 2\nmemory_limit 256\ntime_limit 3\n",  // a repeat
-      "time_limit 0\nmemory_limit 256\n",                // not positive
-      "time_limit 2s\nmemory_limit 256\n",               // not a number
-      "time_limit 2\nmemory_limit 256\nstack 64\n",      // an unknown key
+  struct Case {
+    const char* limits;
+    const char* fault;  // after the file's name
   };
-  for (const char* text : limits) {
-    SCOPED_TRACE(text);
+  const Case cases[] = {
+      {"time_limit 2\n", ": needs both time_limit and memory_limit"},
+      {"time_limit 2\nmemory_limit 256\ntime_limit 3\n", ":3: time_limit a second time"},
+      {"time_limit 0\nmemory_limit 256\n", ":1: 0 is not a whole number in range"},
+      {"time_limit 2s\nmemory_limit 256\n", ":1: 2s is not a whole number in range"},
+      {"time_limit 2\nmemory_limit 256\nstack 64\n", ":3: no limit is named stack"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.limits);
     TempDir dir;
-    ProcessRun run = runProcess(copiedMaker(dir, text), {"problem-package", "ejudge", dir.path()});
+    ProcessRun run =
+        runProcess(copiedMaker(dir, test.limits), {"problem-package", "ejudge", dir.path()});
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.standardError, "problem-package: " + dir.path("share/pathcover/limits") +
-                                     " is not time_limit SECONDS, memory_limit MIB\n");
+    EXPECT_EQ(run.standardError,
+              "problem-package: " + dir.path("share/pathcover/limits") + test.fault + "\n");
     EXPECT_FALSE(dir.exists("pathcover"));
   }
 }

@@ -5,7 +5,6 @@
 // NAME.in, run through VALIDATE as it is written, its answer NAME.ans made by SOLVE, and its
 // description NAME.desc. Any fault ends the run with status 1.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -14,14 +13,17 @@
 #include <vector>
 
 #include "framework/help_and_version.h"
-#include "framework/started_name.h"
+#include "host/child_process.h"
+#include "host/fault.h"
+#include "host/shown.h"
+#include "host/usage.h"
+#include "host/whole_file.h"
 #include "platform/platform.h"
 #include "problem/maker/designed_tests.h"
 #include "problem/maker/found_tests.h"
-#include "problem/maker/maker_message.h"
+#include "problem/maker/made_by_this_run.h"
 #include "problem/maker/new_files.h"
 #include "problem/maker/problem_test.h"
-#include "problem/maker/whole_files.h"
 
 namespace fs = std::filesystem;
 
@@ -34,17 +36,16 @@ std::vector<ProblemTest> samples(const fs::path& examples) {
   for (fs::directory_iterator entry(examples, error), end; !error && entry != end;
        entry.increment(error))
     if (entry->is_directory()) folders.push_back(entry->path());
-  if (error) fail("cannot read " + shown(examples) + ": " + error.message());
+  if (error) throw HostFault("cannot read " + shown(examples) + ": " + error.message());
   std::sort(folders.begin(), folders.end());
   std::vector<ProblemTest> tests;
   for (const fs::path& folder : folders) {
-    std::optional<std::string> input = readWholeFile(folder / "input");
-    if (!input) fail("cannot read " + shown(folder / "input"));
+    std::string input = readWholeFile(folder / "input");
     bool seen = std::any_of(tests.begin(), tests.end(),
-                            [&](const ProblemTest& test) { return test.text == *input; });
+                            [&](const ProblemTest& test) { return test.text == input; });
     if (!seen)
       tests.push_back(
-          {"", *input,
+          {"", input,
            "An example of the statement, from examples/" + folder.filename().string() + "/"});
   }
   return tests;
@@ -60,11 +61,18 @@ void writeTest(const fs::path& folder, int number, const ProblemTest& test,
   fs::path description = folder / (base + ".desc");
   writeNewFile(input, test.text);
   writeNewFile(description, test.description + "\n");
-  if (std::system((shellWord(validate) + " " + shellWord(input)).c_str()) != 0)
-    fail(shown(input) + " is not a valid test");
-  if (std::system(
-          (shellWord(solve) + " " + shellWord(input) + " > " + shellWord(answer)).c_str()) != 0)
-    fail("no answer for " + shown(input));
+  // The tools' own messages reach the setter, as a fault of theirs explains the test's.
+  ChildCommand validation;
+  validation.program = fs::absolute(validate).string();
+  validation.arguments = {validate, fs::absolute(input).string()};
+  validation.standardOutput = validation.standardError = "";
+  if (!exitsCleanly(validation)) throw HostFault(shown(input) + " is not a valid test");
+  ChildCommand solution;
+  solution.program = fs::absolute(solve).string();
+  solution.arguments = {solve, fs::absolute(input).string()};
+  solution.standardOutput = answer.string();
+  solution.standardError = "";
+  if (!exitsCleanly(solution)) throw HostFault("no answer for " + shown(input));
 }
 
 }  // namespace
@@ -78,7 +86,7 @@ void refuseForeignFolder(const fs::path& output) {
   fs::file_status status = fs::symlink_status(output);
   if (!fs::exists(status)) return;
   if (fs::is_directory(status) && (fs::is_empty(output) || fs::exists(output / Stamp))) return;
-  fail(shown(output) + " holds what make-tests did not write, so it is left as it is");
+  throw HostFault(shown(output) + " holds what make-tests did not write, so it is left as it is");
 }
 
 // Beyond 0, 1 and 2.
@@ -94,24 +102,24 @@ int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Usage);
   if (argc != 6) {
-    std::string usage = "usage: " + startedName() + Usage;
-    platform::writeStandardError(usage.data(), usage.size());
-    platform::endProcess(2);
+    showUsage(Usage);
+    platform::endProcess(UsageExitStatus);
   }
   try {
+    takeOverInterruptions();
     fs::path output = argv[5];
     std::vector<ProblemTest> sample = samples(argv[1]);
-    std::optional<std::string> record = readWholeFile(argv[2]);
-    if (!record) fail("cannot read " + shown(argv[2]));
-    std::optional<std::vector<ProblemTest>> secret = foundTests(*record);
-    if (!secret) fail(shown(argv[2]) + " has a line that is not FAMILY N PERCENT SEED KIND...");
+    std::optional<FoundRecord> record = parseRecord(readWholeFile(argv[2]));
+    if (!record)
+      throw HostFault(shown(argv[2]) + " has a line that is not FAMILY N PERCENT SEED KIND...");
+    std::vector<ProblemTest> secret = foundTests(*record);
     std::vector<ProblemTest> designed = designedTests();
-    secret->insert(secret->end(), designed.begin(), designed.end());
+    secret.insert(secret.end(), designed.begin(), designed.end());
     std::set<std::string> inputs;
-    for (const std::vector<ProblemTest>* group : {&sample, &*secret})
+    for (const std::vector<ProblemTest>* group : {&sample, &secret})
       for (const ProblemTest& test : *group)
         if (!inputs.insert(test.text).second)
-          fail("the input of test " + test.name + " is a repeat");
+          throw HostFault("the input of test " + test.name + " is a repeat");
 
     refuseForeignFolder(output);
     if (output.has_parent_path()) fs::create_directories(output.parent_path());
@@ -120,12 +128,14 @@ int main(int argc, char** argv) {
     for (const ProblemTest& test : sample)
       writeTest(partial / "sample", ++number, test, argv[3], argv[4]);
     number = 0;
-    for (const ProblemTest& test : *secret)
+    for (const ProblemTest& test : secret)
       writeTest(partial / "secret", ++number, test, argv[3], argv[4]);
     writeNewFile(partial / Stamp, StampText);
+    if (wasInterrupted()) throw HostFault("interrupted");
     putInPlace(partial, output);
-  } catch (const fs::filesystem_error& e) {
-    failOn(e);
+  } catch (const std::exception& error) {
+    removeWhatThisRunMade();
+    platform::endProcess(reportFault(faultLine(error)));
   }
   platform::endProcess(0);
 }

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <system_error>
 
-#include "problem/maker/maker_message.h"
+#include "host/fault.h"
+#include "host/shown.h"
+#include "problem/maker/made_by_this_run.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +36,7 @@ void removeStalePartials(const fs::path& place) {
   for (fs::directory_iterator entry(parent, error), end; !error && entry != end;
        entry.increment(error))
     if (entry->path().filename().string().rfind(prefix, 0) == 0) fs::remove_all(entry->path());
-  if (error) fail("cannot read " + shown(parent) + ": " + error.message());
+  if (error) throw HostFault("cannot read " + shown(parent) + ": " + error.message());
 }
 
 // The umask, which the process cannot read without setting it.
@@ -50,29 +52,29 @@ void writeNewFile(const fs::path& path, const std::string& bytes, bool executabl
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
   int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                   executable ? 0777 : 0666);
-  if (file < 0) fail("cannot create " + shown(path) + ": " + reason());
+  if (file < 0) throw HostFault("cannot create " + shown(path) + ": " + reason());
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t count = write(file, bytes.data() + done, bytes.size() - done);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
       close(file);
-      fail("cannot write " + shown(path) + ": " + reason());
+      throw HostFault("cannot write " + shown(path) + ": " + reason());
     }
     done += static_cast<std::size_t>(count);
   }
-  if (close(file) != 0) fail("cannot write " + shown(path) + ": " + reason());
+  if (close(file) != 0) throw HostFault("cannot write " + shown(path) + ": " + reason());
 }
 
 fs::path partialFolderFor(const fs::path& place) {
   removeStalePartials(place);
   std::string name = (place.parent_path() / (partialPrefix(place) + "XXXXXX")).string();
   if (mkdtemp(name.data()) == nullptr)
-    fail("cannot create a folder beside " + shown(place) + ": " + reason());
+    throw HostFault("cannot create a folder beside " + shown(place) + ": " + reason());
   removeOnFailure(name);
   // mkdtemp keeps the folder to its owner; the finished one has the umask's mode.
   if (chmod(name.c_str(), 0777 & ~currentUmask()) != 0)
-    fail("cannot set the mode of " + shown(name) + ": " + reason());
+    throw HostFault("cannot set the mode of " + shown(name) + ": " + reason());
   return name;
 }
 
@@ -80,11 +82,11 @@ fs::path partialFileFor(const fs::path& place) {
   removeStalePartials(place);
   std::string name = (place.parent_path() / (partialPrefix(place) + "XXXXXX")).string();
   int file = mkstemp(name.data());
-  if (file < 0) fail("cannot create a file beside " + shown(place) + ": " + reason());
+  if (file < 0) throw HostFault("cannot create a file beside " + shown(place) + ": " + reason());
   close(file);
   removeOnFailure(name);
   // Made again by writeNewFile, with the umask's mode rather than mkstemp's 0600.
-  if (unlink(name.c_str()) != 0) fail("cannot remove " + shown(name) + ": " + reason());
+  if (unlink(name.c_str()) != 0) throw HostFault("cannot remove " + shown(name) + ": " + reason());
   return name;
 }
 
@@ -93,16 +95,17 @@ void putInPlace(const fs::path& partial, const fs::path& place) {
   fs::file_status there = fs::symlink_status(place);
   if (fs::exists(there) && !fs::is_symlink(there) &&
       fs::is_directory(there) != fs::is_directory(fs::symlink_status(partial)))
-    fail(shown(place) + " is not a " + (fs::is_directory(there) ? "file" : "folder") +
-         ", so it is left as it is");
+    throw HostFault(shown(place) + " is not a " + (fs::is_directory(there) ? "file" : "folder") +
+                    ", so it is left as it is");
   if (renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) == 0) {
     keepAfterFailure(partial);
     return;
   }
   if (errno != EEXIST)
-    fail("cannot move " + shown(partial) + " to " + shown(place) + ": " + reason());
+    throw HostFault("cannot move " + shown(partial) + " to " + shown(place) + ": " + reason());
   if (renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) != 0)
-    fail("cannot put " + shown(partial) + " in the place of " + shown(place) + ": " + reason());
+    throw HostFault("cannot put " + shown(partial) + " in the place of " + shown(place) + ": " +
+                    reason());
   // The sibling's name now holds what was at the place.
   fs::remove_all(partial);
   keepAfterFailure(partial);

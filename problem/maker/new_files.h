@@ -13,7 +13,7 @@ void writeNewFile(const std::filesystem::path& path, const std::string& bytes,
                   bool executable = false);
 
 // A temporary sibling of `place`, named .NAME.partial-XXXXXX, removed by a failure (see
-// maker_message.h). Siblings that a killed run left are removed first.
+// made_by_this_run.h). Siblings that a killed run left are removed first.
 std::filesystem::path partialFolderFor(const std::filesystem::path& place);
 std::filesystem::path partialFileFor(const std::filesystem::path& place);
 

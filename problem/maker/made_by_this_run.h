@@ -1,0 +1,11 @@
+// What a maker's run has made so far, which a failed run removes before main reports the
+// fault.
+#pragma once
+
+#include <filesystem>
+
+// A file or folder of this run's that a failure removes, until it is kept.
+void removeOnFailure(const std::filesystem::path& path);
+void keepAfterFailure(const std::filesystem::path& path);
+// For main, once a fault has ended the run.
+void removeWhatThisRunMade();
