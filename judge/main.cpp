@@ -11,6 +11,7 @@
 
 #include "framework/help_and_version.h"
 #include "host/child_process.h"
+#include "host/control_group.h"
 #include "host/fault.h"
 #include "host/limits.h"
 #include "host/shown.h"
@@ -63,13 +64,14 @@ int finish(JudgingTable& table, const JudgeRequest& request, Outcome outcome,
   if (request.expected)
     summary += asWanted ? ", as expected"
                         : std::string(", not the expected ") + shortName(*request.expected);
-  table.summary(summary);
+  table.summary(summary + "; " + countingName());
   return asWanted ? 0 : 1;
 }
 
 int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
   takeOverInterruptions();
   reapOrphans();
+  chooseCounting(request.controlGroups);
   Locations locations = findLocations();
   fs::path dataDir = request.dataDir.empty() ? locations.data : fs::path(request.dataDir);
   fs::path limitsFile = request.dataDir.empty() || !fs::exists(dataDir / "limits")

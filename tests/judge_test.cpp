@@ -64,6 +64,13 @@ std::string nameAndVerdict(const std::string& row) {
   return name + " " + verdict;
 }
 
+// A summary line without the way the judge counted, which depends on the machine; empty when the
+// line does not say it.
+std::string withoutCounting(const std::string& summary) {
+  std::size_t at = summary.find("; counted ");
+  return at == std::string::npos ? "" : summary.substr(0, at);
+}
+
 // Processes whose ids a solution wrote, one a line, that still exist.
 std::vector<std::string> survivors(const TempDir& dir) {
   std::vector<std::string> alive;
@@ -474,7 +481,7 @@ TEST(Judge, AFailureOfTheCheckIsAJudgeError) {
   EXPECT_TRUE(lines[1].ends_with("Вместо \"x\" ожидалось целое число (" +
                                  dir.path("data/secret/1.ans") + ")"))
       << lines[1];
-  EXPECT_EQ(lines[2], "JE on secret/1 (test 2 of 2), not the expected WA");
+  EXPECT_EQ(withoutCounting(lines[2]), "JE on secret/1 (test 2 of 2), not the expected WA");
 }
 
 // A test's name, a result file's comment and a fault's names reach the console only as glyphs.
@@ -556,12 +563,13 @@ TEST(Judge, ATerminalSeesProgress) {
   EXPECT_EQ(pieces[1], "sample/1 (test 1 of 2) ...");
   EXPECT_EQ(nameAndVerdict(pieces[2]), "sample/1 AC");
   EXPECT_EQ(pieces[3], "secret/1 (test 2 of 2) ...");
-  EXPECT_EQ(pieces[4].substr(pieces[4].find('\n') + 1), "WA on secret/1 (test 2 of 2)\n");
+  EXPECT_EQ(withoutCounting(pieces[4].substr(pieces[4].find('\n') + 1)),
+            "WA on secret/1 (test 2 of 2)");
 }
 
-// Ctrl-C or a SIGTERM while a solution runs: its processes ended, the temporary folder removed.
+// Ctrl-C, a SIGTERM, a closed terminal or a SIGQUIT while a solution runs: its processes ended, the temporary folder removed.
 TEST(Judge, AnInterruptionEndsEveryProcess) {
-  for (int signal : {SIGINT, SIGTERM}) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
     TempDir dir;
     writeData(dir);
@@ -598,7 +606,7 @@ TEST(Judge, TheProblemsOwnTestsByDefault) {
   std::vector<std::string> lines = linesOf(run.standardOutput);
   ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
   EXPECT_EQ(nameAndVerdict(lines[0]), "sample/01 PE");
-  EXPECT_EQ(lines[1], "PE on sample/01 (test 1 of " + std::to_string(count) + ")");
+  EXPECT_EQ(withoutCounting(lines[1]), "PE on sample/01 (test 1 of " + std::to_string(count) + ")");
 }
 
 // Installed, the judge takes only pathcover-check beside it, never a check of another package.
@@ -630,7 +638,7 @@ TEST(Judge, InstalledItTakesTheInstalledCheck) {
   fs::remove(dir.path("data/limits"));
   run = runProcess(installed, {"pathcover-judge", allocates, dir.path("data")}, options);
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(linesOf(run.standardOutput).back(), "MLE on sample/1 (test 1 of 2)");
+  EXPECT_EQ(withoutCounting(linesOf(run.standardOutput).back()), "MLE on sample/1 (test 1 of 2)");
 }
 
 }  // namespace
