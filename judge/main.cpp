@@ -98,7 +98,7 @@ int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
     Outcome outcome = run.outcome;
     std::string message = run.message;
     if (outcome == Outcome::Accepted) {
-      CheckedOutput checked = checkOutput(locations.check, test, output, scratch);
+      CheckedOutput checked = checkOutput(locations, test, output, scratch);
       outcome = checked.outcome;
       message = checked.message;
     }

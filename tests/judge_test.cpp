@@ -202,8 +202,11 @@ TEST(Judge, EachDeliberateSolutionGetsItsVerdict) {
       {"wrong on the secret test",
        WrongOnSecret,
        {"sample/1 AC", "secret/1 WA"},
-       "решение не оптимальное 3>1"},
-      {"malformed", Malformed, {"sample/1 PE"}, "Вместо \"x\" ожидалось целое число"},
+       "3 paths, but 1 is enough"},
+      {"malformed",
+       Malformed,
+       {"sample/1 PE"},
+       "line 1, column 1: expected an integer, found \"x\""},
       {"a CPU loop", CpuLoop, {"sample/1 TLE"}, "CPU time over 1 s"},
       {"a sleeper", Sleeper, {"sample/1 TLE"}, "wall clock over 3 s"},
       {"an allocation beyond the limit",
@@ -221,7 +224,7 @@ TEST(Judge, EachDeliberateSolutionGetsItsVerdict) {
       {"standard output closed",
        ClosesOutput,
        {"sample/1 PE"},
-       "Неожиданный конец файла, ожидалось целое число"},
+       "expected an integer, found an empty output"},
       // Last, for its ids to be looked at after the table.
       {"children left running", leavesChildren(dir), {"sample/1 AC", "secret/1 AC"}, ""},
   };
@@ -484,7 +487,8 @@ TEST(Judge, AFailureOfTheCheckIsAJudgeError) {
   EXPECT_EQ(withoutCounting(lines[2]), "JE on secret/1 (test 2 of 2), not the expected WA");
 }
 
-// A test's name, a result file's comment and a fault's names reach the console only as glyphs.
+// A test's name, the English message (or the check's Russian comment, when asked) and a fault's
+// names reach the console only as glyphs.
 TEST(Judge, NamesAndMessagesAreShownAsGlyphs) {
   TempDir dir;
   writeData(dir);
@@ -500,6 +504,13 @@ TEST(Judge, NamesAndMessagesAreShownAsGlyphs) {
   std::vector<std::string> lines = linesOf(run.standardOutput);
   ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
   EXPECT_EQ(nameAndVerdict(lines[0]), "sample/←[31mред PE");
+  EXPECT_TRUE(lines[0].ends_with("  line 1, column 1: expected an integer, found \"←[2J\""))
+      << lines[0];
+  RunOptions russian;
+  russian.environment.push_back("PATHCOVER_LANGUAGE=ru");
+  run = judge(dir, {dir.path("solution.cpp"), dir.path("data")}, russian);
+  lines = linesOf(run.standardOutput);
+  ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
   EXPECT_TRUE(lines[0].ends_with("  Вместо \"←[2J\" ожидалось целое число")) << lines[0];
 
   ProcessRun fault = judge(dir, {dir.path("\x1b]0;x\a.cpp"), dir.path("data")});
@@ -567,7 +578,8 @@ TEST(Judge, ATerminalSeesProgress) {
             "WA on secret/1 (test 2 of 2)");
 }
 
-// Ctrl-C, a SIGTERM, a closed terminal or a SIGQUIT while a solution runs: its processes ended, the temporary folder removed.
+// Ctrl-C, a SIGTERM, a closed terminal or a SIGQUIT while a solution runs: its processes ended, the
+// temporary folder removed.
 TEST(Judge, AnInterruptionEndsEveryProcess) {
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
@@ -618,6 +630,7 @@ TEST(Judge, InstalledItTakesTheInstalledCheck) {
   fs::copy_file(fs::path(PACKAGE_DATA_DIR) / "limits", dir.path("usr/share/pathcover/limits"));
   fs::copy_file(JUDGE_PROGRAM, dir.path("usr/bin/pathcover-judge"));
   fs::copy_file(CHECK_EXECUTABLE, dir.path("usr/bin/check"));
+  fs::copy_file(PROGRAMS_DIR "/check-kattis", dir.path("usr/bin/pathcover-kattis"));
   std::string solution = dir.write("solution.cpp", Accepted);
   std::string installed = dir.path("usr/bin/pathcover-judge");
   RunOptions options;
