@@ -336,6 +336,10 @@ TEST(Judge, ExpectTakesTheVerdictAsFiled) {
   EXPECT_TRUE(tmpIsEmpty(dir));
 }
 
+const char Usage[] = " SOLUTION [DATA_DIR] [--expect VERDICT] [--no-control-group]\n";
+const char FolderUsage[] =
+    " SUBMISSIONS_DIR [DATA_DIR] [--all] [-j N] [--html FILE] [--no-control-group]\n";
+
 TEST(Judge, HelpVersionAndUsage) {
   TempDir dir;
   for (std::string started : {"judge", "/usr/bin/pathcover-judge"}) {
@@ -343,9 +347,9 @@ TEST(Judge, HelpVersionAndUsage) {
     std::string shown = started.substr(started.rfind('/') + 1);
     ProcessRun help = runProcess(JUDGE_PROGRAM, {started, "--help"});
     EXPECT_EQ(help.exitStatus, 0);
-    EXPECT_EQ(help.standardOutput.rfind(
-                  "usage: " + shown + " SOLUTION [DATA_DIR] [--expect VERDICT]\n", 0),
-              0u);
+    EXPECT_EQ(
+        help.standardOutput.rfind("usage: " + shown + Usage + "   or: " + shown + FolderUsage, 0),
+        0u);
     EXPECT_NE(help.standardOutput.find("no sandbox"), std::string::npos);
     EXPECT_NE(help.standardOutput.find("64 MiB of output"), std::string::npos);
     EXPECT_EQ(help.standardError, "");
@@ -373,6 +377,16 @@ TEST(Judge, HelpVersionAndUsage) {
       {solution, "--time", "2"},
       {"--help", solution},
       {solution, ""},
+      {solution, "--all"},
+      {solution, "-j", "2"},
+      {solution, "--html", "page.html"},
+      {solution, "--no-control-group", "--no-control-group"},
+      {dir.path(), "--expect", "AC"},
+      {dir.path(), "-j", "0"},
+      {dir.path(), "-j", "two"},
+      {dir.path(), "-j"},
+      {dir.path(), "--html"},
+      {dir.path(), "--all", "--all"},
   };
   for (const std::vector<std::string>& arguments : wrong) {
     std::string label;
@@ -381,7 +395,8 @@ TEST(Judge, HelpVersionAndUsage) {
     ProcessRun run = judge(dir, arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.standardOutput, "");
-    EXPECT_EQ(run.standardError, "usage: judge SOLUTION [DATA_DIR] [--expect VERDICT]\n");
+    EXPECT_EQ(run.standardError,
+              std::string("usage: judge") + Usage + "   or: judge" + FolderUsage);
   }
 }
 
