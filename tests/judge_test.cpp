@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -667,6 +669,241 @@ TEST(Judge, InstalledItTakesTheInstalledCheck) {
   run = runProcess(installed, {"pathcover-judge", allocates, dir.path("data")}, options);
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(withoutCounting(linesOf(run.standardOutput).back()), "MLE on sample/1 (test 1 of 2)");
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the path cover of a path on n vertices, from standard input, as `answer()`.
+const char AnswerPath[] = R"(
+#include <cstdio>
+int readCount() {
+  int n;
+  return std::scanf("%d", &n) == 1 ? n : 0;
+}
+void answer(int n) {
+  std::printf("1\n");
+  for (int v = 1; v <= n; ++v) std::printf("%d ", v);
+  std::printf("\n");
+}
+)";
+
+const char SpinningChild[] = R"(
+#include <unistd.h>
+#include <ctime>
+void spin(double seconds) {
+  volatile unsigned x = 0;
+  while (static_cast<double>(clock()) / CLOCKS_PER_SEC < seconds) x = x + 1;
+}
+// The answer comes from a child that spins first; the parent relays it and never waits.
+int main() {
+  int n = readCount();
+  int link[2];
+  if (pipe(link) != 0) return 1;
+  if (fork() == 0) {
+    spin(SECONDS);
+    dup2(link[1], 1);
+    answer(n);
+    return 0;
+  }
+  close(link[1]);
+  char block[256];
+  for (ssize_t got; (got = read(link[0], block, sizeof block)) > 0;) fwrite(block, 1, got, stdout);
+}
+)";
+
+const char MemoryInChildren[] = R"(
+#include <cstring>
+#include <cstdlib>
+#include <unistd.h>
+// Each child touches its block and holds it until the parent has answered.
+int main() {
+  int n = readCount();
+  int held[2];
+  if (pipe(held) != 0) return 1;
+  for (int i = 0; i < CHILDREN; ++i)
+    if (fork() == 0) {
+      close(held[1]);
+      char* block = static_cast<char*>(std::malloc(MIB << 20));
+      if (block == nullptr) return 1;
+      std::memset(block, 1, MIB << 20);
+      char c;
+      return static_cast<int>(read(held[0], &c, 1)) + block[12345];
+    }
+  usleep(500000);
+  answer(n);
+}
+)";
+
+const char NestedFoldersThenExitOne[] = R"(
+#include <sys/stat.h>
+#include <unistd.h>
+// On the first test it leaves 1,500 nested folders behind; on the second it fails.
+int main() {
+  int n = readCount();
+  if (n == 3) return 1;
+  for (int i = 0; i < 1500; ++i)
+    if (mkdir("d", 0700) != 0 || chdir("d") != 0) return 2;
+  answer(n);
+}
+)";
+
+const char WritesBytes[] = R"(
+#include <cstring>
+// The answer, padded with blanks to exactly BYTES bytes.
+int main() {
+  int n = readCount();
+  long written = std::printf("1\n");
+  for (int v = 1; v <= n; ++v) written += std::printf("%d ", v);
+  static char blanks[1 << 16];
+  std::memset(blanks, ' ', sizeof blanks);
+  for (long left = BYTES - written - 1; left > 0; left -= sizeof blanks)
+    std::fwrite(blanks, 1, left < static_cast<long>(sizeof blanks) ? left : sizeof blanks, stdout);
+  std::printf("\n");
+}
+)";
+
+// A link in its folder to a folder outside, and a folder no one may read, left behind.
+std::string linksOutside(const TempDir& dir) {
+  return R"(
+#include <sys/stat.h>
+#include <unistd.h>
+int main() {
+  int n = readCount();
+  if (symlink(")" +
+         dir.path("outside") + R"(", "link") != 0) return 1;
+  if (mkdir("closed", 0700) != 0 || mkdir("closed/inner", 0700) != 0) return 1;
+  if (chmod("closed", 0) != 0) return 1;
+  answer(n);
+}
+)";
+}
+
+std::string withValues(const char* source, const std::string& values) {
+  return std::string(AnswerPath) + values + source;
+}
+
+// Processes whose environment holds `marker`: what a judging left running.
+std::vector<std::string> processesMarked(const std::string& marker) {
+  std::vector<std::string> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream environ(entry.path() / "environ", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+    if (text.find(marker) != std::string::npos) found.push_back(pid);
+  }
+  return found;
+}
+
+struct HostileCase {
+  const char* label;
+  std::string source;
+  std::vector<std::string> rows;  // each row's name and verdict
+  std::string message;            // what the last row's message holds
+  double leastSeconds = 0;        // the first row's CPU time is at least this
+  double leastMiB = 0;            // and its memory
+  bool fewDescriptors = false;    // judged under ulimit -n 64
+};
+
+// The CPU time and the memory of a row: "NAME VERDICT SECONDS s MIB MiB ...".
+std::pair<double, double> figuresOf(const std::string& row) {
+  std::istringstream words(row);
+  std::string name, verdict, unit;
+  double seconds = 0, mib = 0;
+  words >> name >> verdict >> seconds >> unit >> mib;
+  return {seconds, mib};
+}
+
+// Submissions a contestant could write against the judge, each under both ways of counting: in
+// a control group where the machine allows one, and by the judge's own watch, which
+// --no-control-group forces. Every one gets its verdict, and nothing is left running. The
+// temporary folders are in a relative TMPDIR.
+TEST(Judge, HostileSubmissionsGetTheirVerdictUnderBothWaysOfCounting) {
+  TempDir dir;
+  writeData(dir);
+  fs::create_directories(dir.path("outside"));
+  dir.write("outside/kept", "kept\n");
+  const long limit = 64L << 20;
+  const HostileCase cases[] = {
+      {"a child spins 2.5 s, never waited for",
+       withValues(SpinningChild, "#define SECONDS 2.5\n"),
+       {"sample/1 TLE"},
+       "CPU time over 1 s"},
+      {"a child spins 0.5 s, never waited for",
+       withValues(SpinningChild, "#define SECONDS 0.5\n"),
+       {"sample/1 AC", "secret/1 AC"},
+       "",
+       0.45},
+      {"four children hold 100 MiB each against 128",
+       withValues(MemoryInChildren, "#define CHILDREN 4\n#define MIB 100L\n"),
+       {"sample/1 MLE"},
+       "memory of all its processes over 128 MiB"},
+      {"a child holds 60 MiB",
+       withValues(MemoryInChildren, "#define CHILDREN 1\n#define MIB 60L\n"),
+       {"sample/1 AC", "secret/1 AC"},
+       "",
+       0,
+       60},
+      {"1,500 nested folders, then exit status 1, with 64 descriptors",
+       withValues(NestedFoldersThenExitOne, ""),
+       {"sample/1 AC", "secret/1 RTE"},
+       "exit status 1",
+       0,
+       0,
+       true},
+      {"an output of exactly 64 MiB",
+       withValues(WritesBytes, "#define BYTES " + std::to_string(limit) + "L\n"),
+       {"sample/1 AC", "secret/1 AC"},
+       ""},
+      {"an output of 64 MiB and a byte",
+       withValues(WritesBytes, "#define BYTES " + std::to_string(limit + 1) + "L\n"),
+       {"sample/1 OLE"},
+       "output over 64 MiB"},
+      {"a link outside and an unreadable folder left behind",
+       withValues(linksOutside(dir).c_str(), ""),
+       {"sample/1 AC", "secret/1 AC"},
+       ""},
+  };
+  for (const HostileCase& c : cases) {
+    std::string source = dir.write("hostile.cpp", c.source);
+    for (bool groups : {true, false}) {
+      SCOPED_TRACE(std::string(c.label) + (groups ? "" : ", --no-control-group"));
+      std::string marker = "HOSTILE_ROW=" + std::to_string(getpid()) + "-" + c.label;
+      std::vector<std::string> argv = {"judge", source, dir.path("data")};
+      if (!groups) argv.push_back("--no-control-group");
+      RunOptions options;
+      options.workingDirectory = dir.path();
+      options.environment.push_back("TMPDIR=tmp");
+      options.environment.push_back(marker);
+      ProcessRun run;
+      if (c.fewDescriptors) {
+        // The shell's $0 is the judge, and the rest its arguments.
+        argv[0] = JUDGE_PROGRAM;
+        argv.insert(argv.begin(), {"sh", "-c", "ulimit -n 64 && exec \"$0\" \"$@\""});
+        run = runProcess("/bin/sh", argv, options);
+      } else {
+        run = runProcess(JUDGE_PROGRAM, argv, options);
+      }
+      EXPECT_EQ(run.standardError, "");
+      std::vector<std::string> lines = linesOf(run.standardOutput);
+      ASSERT_EQ(lines.size(), c.rows.size() + 1) << run.standardOutput;
+      for (std::size_t i = 0; i < c.rows.size(); ++i)
+        EXPECT_EQ(nameAndVerdict(lines[i]), c.rows[i]) << lines[i];
+      const std::string& last = lines[c.rows.size() - 1];
+      EXPECT_TRUE(c.message.empty() || last.ends_with("  " + c.message)) << last;
+      auto [seconds, mib] = figuresOf(lines[0]);
+      EXPECT_GE(seconds, c.leastSeconds) << lines[0];
+      EXPECT_GE(mib, c.leastMiB) << lines[0];
+      EXPECT_TRUE(groups ||
+                  lines.back().ends_with("; counted by watching its processes (no control group)"))
+          << lines.back();
+      EXPECT_EQ(processesMarked(marker), std::vector<std::string>{});
+      EXPECT_TRUE(tmpIsEmpty(dir));
+      EXPECT_EQ(dir.read("outside/kept"), "kept\n");
+    }
+  }
 }
 
 }  // namespace
