@@ -101,7 +101,7 @@ void writeMatrixPage(const std::filesystem::path& page, const std::vector<Submis
   for (std::size_t s = 0; s < submissions.size(); ++s) {
     const SubmissionResult& result = results[s];
     Outcome verdict = submissionVerdict(result);
-    html += "<tr><td class=\"name\">" + escaped(submissions[s].name) + "</td><td class=\"" +
+    html += "<tr><td class=\"name\">" + escaped(submissions[s].name) + "</td><td class=\"verdict " +
             shortName(verdict) + "\" title=\"" + escaped(result.fault) + "\">" +
             shortName(verdict) + (asFiled(submissions[s], result) ? "" : " (not as filed)") +
             "</td>";

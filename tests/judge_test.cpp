@@ -907,3 +907,152 @@ TEST(Judge, HostileSubmissionsGetTheirVerdictUnderBothWaysOfCounting) {
 }
 
 }  // namespace
+
+namespace {
+
+// A submissions folder of compiled programs: each filed where it belongs but for
+// wrong_answer/accepted, which is accepted everywhere.
+void writeSubmissions(const TempDir& dir) {
+  struct Filed {
+    const char* name;
+    const char* source;
+  };
+  const Filed filed[] = {{"accepted/right", Accepted},
+                         {"wrong_answer/wrong", WrongOnSecret},
+                         {"wrong_answer/malformed", Malformed},
+                         {"wrong_answer/accepted", Accepted},
+                         {"run_time_error/crash", Crash}};
+  for (const Filed& f : filed) {
+    fs::create_directories(dir.path("submissions/" + fs::path(f.name).parent_path().string()));
+    ProcessRun compiled =
+        runProcess(GXX, {"g++", "-o", dir.path("submissions/" + std::string(f.name)),
+                         dir.write(fs::path(f.name).filename().string() + ".cpp", f.source)});
+    ASSERT_EQ(compiled.exitStatus, 0) << compiled.standardError;
+  }
+}
+
+// A row's name, verdict, first failure and whether it is as filed.
+std::string rowSummary(const std::string& row) {
+  std::istringstream words(row);
+  std::string name, verdict, first, failure;
+  words >> name >> verdict >> first >> first >> failure;
+  return name + " " + verdict + " " + failure + " " + (row.ends_with("as expected") ? "ok" : "not");
+}
+
+std::size_t count(const std::string& text, const std::string& piece) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++found;
+  return found;
+}
+
+// By default each submission up to its first failure; -j 2 runs two side by side and prints the
+// same rows in the same order; --all gives the whole matrix, and --html its page.
+TEST(Judge, ASubmissionsFolderIsJudgedWhole) {
+  TempDir dir;
+  writeData(dir);
+  writeSubmissions(dir);
+  const std::vector<std::string> rows = {"accepted/right AC - ok", "wrong_answer/accepted AC - not",
+                                         "wrong_answer/malformed PE sample/1 ok",
+                                         "wrong_answer/wrong WA secret/1 ok",
+                                         "run_time_error/crash RTE sample/1 ok"};
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(std::string("-j ") + jobs);
+    ProcessRun run = judge(dir, {dir.path("submissions"), dir.path("data"), "-j", jobs});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "");
+    std::vector<std::string> lines = linesOf(run.standardOutput);
+    ASSERT_EQ(lines.size(), rows.size() + 1) << run.standardOutput;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(rowSummary(lines[i]), rows[i]) << lines[i];
+    std::string how = std::string(jobs) == "1" ? "one at a time" : "2 side by side";
+    EXPECT_EQ(withoutCounting(lines.back()),
+              "4 of 5 submissions as expected; up to the first failure, " + how);
+    EXPECT_TRUE(tmpIsEmpty(dir));
+  }
+  fs::remove_all(dir.path("submissions/wrong_answer/accepted"));
+  ProcessRun run = judge(
+      dir, {dir.path("submissions"), "--all", dir.path("data"), "--html", dir.path("page.html")});
+  EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+  EXPECT_EQ(withoutCounting(linesOf(run.standardOutput).back()),
+            "4 of 4 submissions as expected; every test, one at a time");
+  std::string page = dir.read("page.html");
+  // Four submissions on two tests; the malformed output twice, the wrong one once, pictured.
+  EXPECT_EQ(count(page, "<td class=\"AC\" title"), 3u);
+  EXPECT_EQ(count(page, "<td class=\"PE\" title"), 2u);
+  EXPECT_EQ(count(page, "<td class=\"WA\" title"), 1u);
+  EXPECT_EQ(count(page, "<td class=\"RTE\" title"), 2u);
+  EXPECT_EQ(count(page, "<img "), 3u);
+  EXPECT_EQ(count(page, "src=\"data:image/svg+xml;base64,"), 3u);
+  for (const char* outside : {"<script", "http:", "https:", "src=\"file", "<link"})
+    EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+  EXPECT_NE(page.find("every test, one at a time"), std::string::npos);
+  EXPECT_TRUE(tmpIsEmpty(dir));
+}
+
+TEST(Judge, ASubmissionsFolderOfAnotherLayoutIsAFault) {
+  TempDir dir;
+  writeData(dir);
+  fs::create_directories(dir.path("empty"));
+  fs::create_directories(dir.path("misspelt/wrong_answers"));
+  fs::create_directories(dir.path("nested/accepted/more"));
+  const std::pair<std::string, std::string> cases[] = {
+      {"empty", "no submissions in " + dir.path("empty")},
+      {"misspelt",
+       dir.path("misspelt/wrong_answers") +
+           " is not accepted/, wrong_answer/, time_limit_exceeded/ nor run_time_error/"},
+      {"nested", dir.path("nested/accepted/more") + " is no submission: not a file"},
+  };
+  for (const auto& [folder, message] : cases) {
+    SCOPED_TRACE(folder);
+    ProcessRun run = judge(dir, {dir.path(folder), dir.path("data")});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError, "judge: " + message + "\n");
+    EXPECT_TRUE(tmpIsEmpty(dir));
+  }
+}
+
+// On a terminal a progress line names the submission and the test; each row replaces it.
+TEST(Judge, ATerminalSeesTheSubmissionsProgress) {
+  TempDir dir;
+  writeData(dir);
+  writeSubmissions(dir);
+  TerminalRun run = judgeOnTerminal(dir, {"judge", dir.path("submissions"), dir.path("data")});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.screen.find("\r\x1b[K0 of 5 done; accepted/right on sample/1 (test 1 of 2) ..."),
+            std::string::npos)
+      << run.screen;
+  EXPECT_NE(run.screen.find("\r\x1b[K1 of 5 done; wrong_answer/accepted compiling ..."),
+            std::string::npos)
+      << run.screen;
+  EXPECT_NE(run.screen.find("\r\x1b[Kaccepted/right  "), std::string::npos) << run.screen;
+}
+
+// The page opens in headless Chromium without a message on its console.
+TEST(Judge, ChromiumShowsTheMatrixPageWithoutAnError) {
+  const char chromium[] = "/usr/bin/chromium";
+  if (!fs::exists(chromium))
+    GTEST_SKIP() << chromium << " is not installed (Debian: chromium), so no browser opens the "
+                 << "page here";
+  TempDir dir;
+  writeData(dir);
+  writeSubmissions(dir);
+  judge(dir, {dir.path("submissions"), dir.path("data"), "--all", "--html", dir.path("page.html")});
+  std::vector<std::string> argv = {"chromium", "--headless"};
+  // Chromium refuses to run as root inside its sandbox.
+  if (geteuid() == 0) argv.push_back("--no-sandbox");
+  for (const std::string& option :
+       {std::string("--disable-gpu"), std::string("--enable-logging=stderr"),
+        "--user-data-dir=" + dir.path("profile"), "--screenshot=" + dir.path("shot.png"),
+        "file://" + dir.path("page.html")})
+    argv.push_back(option);
+  RunOptions options;
+  options.environment = {"PATH=/usr/bin:/bin", "HOME=" + dir.path(), "LC_ALL=C.UTF-8"};
+  ProcessRun run = runProcess(chromium, argv, options);
+  EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(run.standardError.find("CONSOLE"), std::string::npos) << run.standardError;
+  EXPECT_TRUE(fs::exists(dir.path("shot.png")));
+}
+
+}  // namespace
