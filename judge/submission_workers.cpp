@@ -1,19 +1,18 @@
-// A worker tells the judge which test it begins on a shared pipe (lines shorter than PIPE_BUF,
-// so never mixed) and leaves its result in a file of the judge's temporary folder: one line per
-// test, "VERDICT CPU_MICROSECONDS PEAK_KIB MESSAGE", or "fault WHAT", and each picture as
-// picture-SUBMISSION-TEST.svg.
+// A worker leaves its result in a file of the judge's temporary folder: for a compile
+// "program PATH", for a test "VERDICT CPU_MICROSECONDS PEAK_KIB MESSAGE" and its picture beside
+// it, or "fault WHAT".
 #include "judge/submission_workers.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "host/child_process.h"
@@ -25,22 +24,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How long the judge waits for news from a worker before it looks at them again.
-constexpr int PollMilliseconds = 20;
+// How often the judge looks for a worker that has ended.
+constexpr long WaitNanoseconds = 5000000;
 
-fs::path resultFile(const TemporaryFolder& scratch, std::size_t submission) {
-  return scratch.file(("result-" + std::to_string(submission)).c_str());
-}
+// A worker's task: compiling a submission (test -1) or running it on a test.
+struct Unit {
+  std::size_t submission;
+  int test;
+};
 
-fs::path pictureFile(const TemporaryFolder& scratch, std::size_t submission, std::size_t test) {
-  return scratch.file(
-      ("picture-" + std::to_string(submission) + "-" + std::to_string(test) + ".svg").c_str());
-}
-
-void tell(int pipe, std::size_t submission, int test) {
-  std::string line = std::to_string(submission) + " " + std::to_string(test) + "\n";
-  ssize_t written = write(pipe, line.data(), line.size());
-  static_cast<void>(written);  // the news is for a progress line only
+fs::path unitFile(const TemporaryFolder& scratch, const char* kind, const Unit& unit) {
+  std::string name = std::string(kind) + "-" + std::to_string(unit.submission) + "-" +
+                     std::to_string(unit.test + 1);
+  return scratch.file(name.c_str());
 }
 
 // draw's picture of the output just rejected; none where draw fails.
@@ -53,39 +49,42 @@ void drawPicture(const MatrixRequest& request, const StagedTest& test, const fs:
   if (!exitsCleanly(command)) fs::remove(picture);
 }
 
-void judgeInWorker(const Submission& submission, std::size_t index, const MatrixRequest& request,
-                   const TemporaryFolder& judgeScratch, int pipe, std::FILE* result) {
+void doUnit(const Unit& unit, const Submission& submission, const MatrixRequest& request,
+            const TemporaryFolder& judgeScratch, std::FILE* result) {
   TemporaryFolder scratch("judge");
-  tell(pipe, index, -1);
-  fs::path program = solutionProgram(submission.file, scratch);
-  for (std::size_t i = 0; i < request.tests.size(); ++i) {
-    tell(pipe, index, static_cast<int>(i));
-    TestVerdict verdict =
-        judgeOnTest(program, request.tests[i], request.locations, request.limits, scratch);
-    if (request.pictures && outputRejected(verdict.outcome))
-      drawPicture(request, request.tests[i], scratch.file("output"),
-                  pictureFile(judgeScratch, index, i));
-    std::fprintf(result, "%s %ld %ld %s\n", shortName(verdict.outcome),
-                 static_cast<long>(verdict.cpuSeconds * 1e6 + 0.5), verdict.peakMemoryKiB,
-                 verdict.message.c_str());
-    if (verdict.outcome != Outcome::Accepted && !request.everyTest) break;
+  if (unit.test < 0) {
+    fs::path program = solutionProgram(submission.file, scratch);
+    fs::path kept = unitFile(judgeScratch, "program", unit);
+    if (program.parent_path() == scratch.path()) {
+      fs::copy_file(program, kept);
+      program = kept;
+    }
+    std::fprintf(result, "program %s\n", program.c_str());
+    return;
   }
+  const StagedTest& test = request.tests[static_cast<std::size_t>(unit.test)];
+  fs::path program = readWholeFile(unitFile(judgeScratch, "result", {unit.submission, -1}))
+                         .substr(std::strlen("program "));
+  program = program.string().substr(0, program.string().size() - 1);
+  TestVerdict verdict = judgeOnTest(program, test, request.locations, request.limits, scratch);
+  if (request.pictures && outputRejected(verdict.outcome))
+    drawPicture(request, test, scratch.file("output"), unitFile(judgeScratch, "picture", unit));
+  std::fprintf(result, "%s %ld %ld %s\n", shortName(verdict.outcome),
+               static_cast<long>(verdict.cpuSeconds * 1e6 + 0.5), verdict.peakMemoryKiB,
+               verdict.message.c_str());
 }
 
-[[noreturn]] void beWorker(const Submission& submission, std::size_t index,
-                           const MatrixRequest& request, const TemporaryFolder& scratch, int pipe) {
+[[noreturn]] void beWorker(const Unit& unit, const Submission& submission,
+                           const MatrixRequest& request, const TemporaryFolder& scratch) {
   reapOrphans();
-  std::FILE* result = std::fopen(resultFile(scratch, index).c_str(), "w");
+  std::FILE* result = std::fopen(unitFile(scratch, "result", unit).c_str(), "w");
   if (result == nullptr) _exit(1);
-  int status = 0;
   try {
-    judgeInWorker(submission, index, request, scratch, pipe, result);
+    doUnit(unit, submission, request, scratch, result);
   } catch (const std::exception& error) {
     std::fprintf(result, "fault %s\n", faultLine(error).c_str());
-    status = wasInterrupted() ? 2 : 1;
   }
-  status = std::fclose(result) == 0 ? status : 1;
-  _exit(status);
+  _exit(std::fclose(result) == 0 ? 0 : 1);
 }
 
 std::optional<Outcome> outcomeNamed(const std::string& name) {
@@ -96,94 +95,166 @@ std::optional<Outcome> outcomeNamed(const std::string& name) {
   return std::nullopt;
 }
 
-SubmissionResult readResult(const TemporaryFolder& scratch, std::size_t index, int status) {
-  SubmissionResult result;
-  std::istringstream lines(readWholeFile(resultFile(scratch, index)));
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
+// Where a submission's judging stands.
+struct Standing {
+  enum { Waiting, Compiling, Compiled } stage = Waiting;
+  std::size_t launched = 0;  // tests started
+  int running = 0;           // its workers now
+  std::size_t firstFailure;  // the tests' count while none is known
+  std::vector<std::optional<TestVerdict>> verdicts;
+  std::vector<std::string> pictures;
+  std::string fault;
+  bool reported = false;
+};
+
+class Scheduler {
+ public:
+  Scheduler(std::size_t submissions, const MatrixRequest& request) : request_(request) {
+    Standing standing;
+    standing.firstFailure = request.tests.size();
+    standing.verdicts.resize(request.tests.size());
+    standing.pictures.resize(request.tests.size());
+    standings_.assign(submissions, standing);
+  }
+
+  // The next unit to start: of the submission with the fewest workers now, the earliest.
+  std::optional<Unit> next() const {
+    std::optional<Unit> chosen;
+    int fewest = 0;
+    for (std::size_t s = 0; s < standings_.size(); ++s) {
+      const Standing& standing = standings_[s];
+      std::optional<int> test;
+      if (standing.stage == Standing::Waiting)
+        test = -1;
+      else if (standing.stage == Standing::Compiled && standing.fault.empty() &&
+               standing.launched < end(standing))
+        test = static_cast<int>(standing.launched);
+      if (test && (!chosen || standing.running < fewest)) {
+        chosen = Unit{s, *test};
+        fewest = standing.running;
+      }
+    }
+    return chosen;
+  }
+
+  void started(const Unit& unit) {
+    Standing& standing = standings_[unit.submission];
+    ++standing.running;
+    if (unit.test < 0)
+      standing.stage = Standing::Compiling;
+    else
+      ++standing.launched;
+  }
+
+  // Takes in what a worker left; true when the submission's result is complete.
+  bool ended(const Unit& unit, const std::string& result, const std::string& picture) {
+    Standing& standing = standings_[unit.submission];
+    --standing.running;
+    std::istringstream words(result);
     std::string verdict;
-    long cpu = 0, kib = 0;
     words >> verdict;
     if (verdict == "fault") {
-      result.fault = line.substr(std::min(line.size(), verdict.size() + 1));
-      continue;
+      std::string what = result.substr(std::min(result.size(), verdict.size() + 1));
+      if (standing.fault.empty()) standing.fault = what.substr(0, what.find('\n'));
+    } else if (unit.test < 0) {
+      standing.stage = Standing::Compiled;
+    } else {
+      std::optional<Outcome> outcome = outcomeNamed(verdict);
+      long cpu = 0, kib = 0;
+      std::string message;
+      if (!outcome || !(words >> cpu >> kib)) {
+        standing.fault = "its worker ended without a result";
+      } else {
+        std::getline(words >> std::ws, message);
+        std::size_t test = static_cast<std::size_t>(unit.test);
+        standing.verdicts[test] =
+            TestVerdict{*outcome, static_cast<double>(cpu) / 1e6, kib, message};
+        standing.pictures[test] = picture;
+        if (*outcome != Outcome::Accepted)
+          standing.firstFailure = std::min(standing.firstFailure, test);
+      }
     }
-    std::optional<Outcome> outcome = outcomeNamed(verdict);
-    if (!outcome || !(words >> cpu >> kib)) {
-      result.fault = "the worker's result is unreadable";
-      break;
-    }
-    std::string message;
-    std::getline(words >> std::ws, message);
-    fs::path picture = pictureFile(scratch, index, result.verdicts.size());
-    result.pictures.push_back(fs::exists(picture) ? readWholeFile(picture) : "");
-    result.verdicts.push_back({*outcome, static_cast<double>(cpu) / 1e6, kib, message});
+    if (standing.running > 0 || standing.reported) return false;
+    if (!standing.fault.empty()) return standing.reported = true;
+    if (standing.stage != Standing::Compiled) return false;
+    for (std::size_t i = 0; i < end(standing); ++i)
+      if (!standing.verdicts[i]) return false;
+    return standing.reported = true;
   }
-  if (result.fault.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-    result.fault = "its worker ended without a result";
-  return result;
-}
+
+  SubmissionResult result(std::size_t submission) const {
+    const Standing& standing = standings_[submission];
+    SubmissionResult result;
+    result.fault = standing.fault;
+    if (!result.fault.empty()) return result;
+    for (std::size_t i = 0; i < end(standing); ++i) {
+      result.verdicts.push_back(*standing.verdicts[i]);
+      result.pictures.push_back(standing.pictures[i]);
+    }
+    return result;
+  }
+
+ private:
+  std::size_t end(const Standing& standing) const {
+    return request_.everyTest ? request_.tests.size()
+                              : std::min(request_.tests.size(), standing.firstFailure + 1);
+  }
+
+  const MatrixRequest& request_;
+  std::vector<Standing> standings_;
+};
 
 }  // namespace
 
 void judgeSubmissions(const std::vector<Submission>& submissions, const MatrixRequest& request,
                       const TemporaryFolder& scratch, const MatrixProgress& progress) {
-  int news[2];
-  if (pipe2(news, O_CLOEXEC) != 0)
-    throw HostFault(std::string("cannot make a pipe: ") + std::strerror(errno));
-  std::map<pid_t, std::size_t> running;
+  Scheduler scheduler(submissions.size(), request);
+  std::map<pid_t, Unit> running;
+  std::size_t reported = 0;
   // Whatever ends the judging early (an interruption, a row that cannot be written), no worker
   // outlives it.
   auto endWorkers = [&] {
-    for (const auto& [worker, index] : running) kill(worker, SIGTERM);
+    for (const auto& [worker, unit] : running) kill(worker, SIGTERM);
     int status;
-    for (const auto& [worker, index] : running) waitpid(worker, &status, 0);
+    for (const auto& [worker, unit] : running) waitpid(worker, &status, 0);
     running.clear();
-    close(news[0]);
-    close(news[1]);
   };
   try {
-    std::size_t next = 0;
-    std::string pending;
-    while (next < submissions.size() || !running.empty()) {
+    while (reported < submissions.size()) {
       if (wasInterrupted()) throw HostFault("interrupted");
-      while (next < submissions.size() && running.size() < static_cast<std::size_t>(request.jobs)) {
+      for (std::optional<Unit> unit;
+           running.size() < static_cast<std::size_t>(request.jobs) && (unit = scheduler.next());) {
         pid_t worker = fork();
         if (worker < 0)
           throw HostFault(std::string("cannot start a worker: ") + std::strerror(errno));
-        if (worker == 0) {
-          close(news[0]);
-          beWorker(submissions[next], next, request, scratch, news[1]);
-        }
-        running[worker] = next++;
-      }
-      pollfd readable{news[0], POLLIN, 0};
-      if (poll(&readable, 1, PollMilliseconds) > 0) {
-        char block[4096];
-        ssize_t count = read(news[0], block, sizeof block);
-        if (count > 0) pending.append(block, static_cast<std::size_t>(count));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-          std::size_t submission = 0;
-          int test = 0;
-          if (std::sscanf(pending.substr(0, end).c_str(), "%zu %d", &submission, &test) == 2 &&
-              submission < submissions.size())
-            progress.started(submission, test);
-          pending.erase(0, end + 1);
-        }
+        if (worker == 0) beWorker(*unit, submissions[unit->submission], request, scratch);
+        running[worker] = *unit;
+        scheduler.started(*unit);
+        progress.started(unit->submission, unit->test);
       }
       int status;
-      for (pid_t worker; (worker = waitpid(-1, &status, WNOHANG)) > 0;) {
-        auto found = running.find(worker);
-        if (found == running.end()) continue;
-        std::size_t index = found->second;
-        running.erase(found);
-        if (wasInterrupted()) throw HostFault("interrupted");
-        progress.finished(index, readResult(scratch, index, status));
+      pid_t worker = waitpid(-1, &status, WNOHANG);
+      if (worker <= 0) {
+        timespec pause{0, WaitNanoseconds};
+        nanosleep(&pause, nullptr);
+        continue;
+      }
+      auto found = running.find(worker);
+      if (found == running.end()) continue;
+      Unit unit = found->second;
+      running.erase(found);
+      fs::path resultPath = unitFile(scratch, "result", unit);
+      std::string result = fs::exists(resultPath) && WIFEXITED(status) && WEXITSTATUS(status) == 0
+                               ? readWholeFile(resultPath)
+                               : "fault its worker ended without a result\n";
+      fs::path picture = unitFile(scratch, "picture", unit);
+      if (scheduler.ended(unit, result, fs::exists(picture) ? readWholeFile(picture) : "")) {
+        progress.finished(unit.submission, scheduler.result(unit.submission));
+        ++reported;
       }
     }
   } catch (...) {
     endWorkers();
     throw;
   }
-  endWorkers();
 }

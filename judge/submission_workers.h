@@ -1,6 +1,9 @@
-// Every submission judged in a worker process of its own, up to `jobs` side by side: each worker
-// is the reaper of what its runs leave and has its own temporary folder, so that side by side
-// runs never count or end each other's processes.
+// Every submission judged in worker processes, up to `jobs` side by side: one compiles it, then
+// one runs each test. Each worker is the reaper of what its run leaves and has its own temporary
+// folder, so that side by side runs never count or end each other's processes. One at a time,
+// the tests run in order up to the first failure; side by side, a submission's later tests may
+// start before an earlier one fails, and what they find is left out, so that the rows are the
+// same either way.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +34,7 @@ struct SubmissionResult {
 };
 
 struct MatrixProgress {
-  // A worker began a test (-1: compiling) of a submission.
+  // A worker begins a test (-1: compiling) of a submission.
   std::function<void(std::size_t submission, int test)> started;
   // A submission's result is in.
   std::function<void(std::size_t submission, const SubmissionResult& result)> finished;
