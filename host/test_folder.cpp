@@ -8,8 +8,8 @@
 
 namespace fs = std::filesystem;
 
-std::vector<StagedTest> findTests(const fs::path& dataDir) {
-  std::vector<StagedTest> tests;
+std::vector<TestFiles> findTests(const fs::path& dataDir) {
+  std::vector<TestFiles> tests;
   for (const char* group : {"sample", "secret"}) {
     fs::path folder = fs::absolute(dataDir / group);
     if (!fs::is_directory(folder)) continue;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct StagedTest {
+struct TestFiles {
   std::string group;  // "sample" or "secret"
   std::string stem;   // NAME
   std::string name;   // "sample/NAME" or "secret/NAME"
@@ -16,4 +16,4 @@ struct StagedTest {
 };
 
 // Throws HostFault for a folder without tests or a test without its answer.
-std::vector<StagedTest> findTests(const std::filesystem::path& dataDir);
+std::vector<TestFiles> findTests(const std::filesystem::path& dataDir);

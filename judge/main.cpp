@@ -110,9 +110,9 @@ int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
   chooseCounting(request.controlGroups);
   Locations locations = findLocations();
   Limits limits = problemLimits(request, locations);
-  std::vector<StagedTest> tests = findTests(testsFolder(request, locations));
+  std::vector<TestFiles> tests = findTests(testsFolder(request, locations));
   std::size_t nameWidth = 0;
-  for (const StagedTest& test : tests) nameWidth = std::max(nameWidth, columns(shown(test.name)));
+  for (const TestFiles& test : tests) nameWidth = std::max(nameWidth, columns(shown(test.name)));
   table.setNameWidth(nameWidth);
 
   TemporaryFolder scratch("judge");
@@ -121,7 +121,7 @@ int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
   double slowest = 0;
   long peak = 0;
   for (std::size_t i = 0; i < tests.size(); ++i) {
-    const StagedTest& test = tests[i];
+    const TestFiles& test = tests[i];
     std::string counted =
         " (test " + std::to_string(i + 1) + " of " + std::to_string(tests.size()) + ")";
     table.progress(shown(test.name) + counted);

@@ -88,14 +88,14 @@ std::string cell(const TestVerdict& verdict, const std::string& picture,
 }  // namespace
 
 void writeMatrixPage(const std::filesystem::path& page, const std::vector<Submission>& submissions,
-                     const std::vector<StagedTest>& tests,
+                     const std::vector<TestFiles>& tests,
                      const std::vector<SubmissionResult>& results, const std::string& summary) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<title>Submissions on every test</title>\n<style>" +
       styleSheet() + "</style>\n</head>\n<body>\n<h1>Submissions on every test</h1>\n<p>" +
       escaped(summary) + "</p>\n<table>\n<tr><th>submission</th><th>verdict</th>";
-  for (const StagedTest& test : tests)
+  for (const TestFiles& test : tests)
     html += "<th class=\"test\">" + escaped(shown(test.name)) + "</th>";
   html += "</tr>\n";
   for (std::size_t s = 0; s < submissions.size(); ++s) {

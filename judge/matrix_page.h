@@ -13,5 +13,5 @@
 
 // Throws HostFault when the page cannot be written.
 void writeMatrixPage(const std::filesystem::path& page, const std::vector<Submission>& submissions,
-                     const std::vector<StagedTest>& tests,
+                     const std::vector<TestFiles>& tests,
                      const std::vector<SubmissionResult>& results, const std::string& summary);

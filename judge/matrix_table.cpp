@@ -28,7 +28,7 @@ bool asFiled(const Submission& submission, const SubmissionResult& result) {
 }
 
 MatrixTable::MatrixTable(JudgingTable& table, const std::vector<Submission>& submissions,
-                         const std::vector<StagedTest>& tests)
+                         const std::vector<TestFiles>& tests)
     : table_(table),
       submissions_(submissions),
       tests_(tests),
@@ -36,7 +36,7 @@ MatrixTable::MatrixTable(JudgingTable& table, const std::vector<Submission>& sub
       in_(submissions.size(), false) {
   for (const Submission& submission : submissions)
     nameWidth_ = std::max(nameWidth_, columns(submission.name));
-  for (const StagedTest& test : tests) testWidth_ = std::max(testWidth_, columns(shown(test.name)));
+  for (const TestFiles& test : tests) testWidth_ = std::max(testWidth_, columns(shown(test.name)));
 }
 
 void MatrixTable::started(std::size_t submission, int test) {

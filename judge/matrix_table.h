@@ -20,7 +20,7 @@ bool asFiled(const Submission& submission, const SubmissionResult& result);
 class MatrixTable {
  public:
   MatrixTable(JudgingTable& table, const std::vector<Submission>& submissions,
-              const std::vector<StagedTest>& tests);
+              const std::vector<TestFiles>& tests);
 
   void started(std::size_t submission, int test);
   // Prints every row now due: a result in, and every earlier one printed.
@@ -32,7 +32,7 @@ class MatrixTable {
 
   JudgingTable& table_;
   const std::vector<Submission>& submissions_;
-  const std::vector<StagedTest>& tests_;
+  const std::vector<TestFiles>& tests_;
   std::vector<SubmissionResult> results_;
   std::vector<bool> in_;
   std::size_t printed_ = 0;

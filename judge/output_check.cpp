@@ -52,7 +52,7 @@ std::string glyphs(const std::string& bytes) {
 
 // The English front end's message on an output the check rejected, without the verdict it
 // starts with; the two disagreeing is the judge's error.
-CheckedOutput englishMessage(Outcome outcome, const fs::path& kattis, const StagedTest& test,
+CheckedOutput englishMessage(Outcome outcome, const fs::path& kattis, const TestFiles& test,
                              const fs::path& output, const TemporaryFolder& scratch) {
   fs::path feedback = scratch.freshFolder("feedback");
   ChildCommand command;
@@ -78,8 +78,8 @@ bool russianAsked() {
 
 }  // namespace
 
-CheckedOutput checkOutput(const Locations& locations, const StagedTest& test,
-                          const fs::path& output, const TemporaryFolder& scratch) {
+CheckedOutput checkOutput(const Locations& locations, const TestFiles& test, const fs::path& output,
+                          const TemporaryFolder& scratch) {
   fs::path result = scratch.file("result");
   fs::remove(result);
   ChildCommand command;

@@ -16,5 +16,5 @@ struct CheckedOutput {
   std::string message;
 };
 
-CheckedOutput checkOutput(const Locations& locations, const StagedTest& test,
+CheckedOutput checkOutput(const Locations& locations, const TestFiles& test,
                           const std::filesystem::path& output, const TemporaryFolder& scratch);

@@ -40,7 +40,7 @@ fs::path unitFile(const TemporaryFolder& scratch, const char* kind, const Unit& 
 }
 
 // draw's picture of the output just rejected; none where draw fails.
-void drawPicture(const MatrixRequest& request, const StagedTest& test, const fs::path& output,
+void drawPicture(const MatrixRequest& request, const TestFiles& test, const fs::path& output,
                  const fs::path& picture) {
   ChildCommand command;
   command.program = request.locations.draw.string();
@@ -62,7 +62,7 @@ void doUnit(const Unit& unit, const Submission& submission, const MatrixRequest&
     std::fprintf(result, "program %s\n", program.c_str());
     return;
   }
-  const StagedTest& test = request.tests[static_cast<std::size_t>(unit.test)];
+  const TestFiles& test = request.tests[static_cast<std::size_t>(unit.test)];
   fs::path program = readWholeFile(unitFile(judgeScratch, "result", {unit.submission, -1}))
                          .substr(std::strlen("program "));
   program = program.string().substr(0, program.string().size() - 1);

@@ -21,7 +21,7 @@
 struct MatrixRequest {
   Locations locations;
   Limits limits;
-  std::vector<StagedTest> tests;
+  std::vector<TestFiles> tests;
   bool everyTest;  // else up to and including the first failure
   bool pictures;   // draw's picture of each rejected output
   int jobs;

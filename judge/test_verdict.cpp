@@ -4,7 +4,7 @@
 #include "judge/output_check.h"
 #include "judge/solution_run.h"
 
-TestVerdict judgeOnTest(const std::filesystem::path& program, const StagedTest& test,
+TestVerdict judgeOnTest(const std::filesystem::path& program, const TestFiles& test,
                         const Locations& locations, const Limits& limits,
                         const TemporaryFolder& scratch) {
   std::filesystem::path output = scratch.file("output");

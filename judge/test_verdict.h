@@ -17,7 +17,7 @@ struct TestVerdict {
 };
 
 // The output stays in scratch's "output" until the next run.
-TestVerdict judgeOnTest(const std::filesystem::path& program, const StagedTest& test,
+TestVerdict judgeOnTest(const std::filesystem::path& program, const TestFiles& test,
                         const Locations& locations, const Limits& limits,
                         const TemporaryFolder& scratch);
 

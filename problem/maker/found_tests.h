@@ -1,14 +1,11 @@
-// The tests the search found, rebuilt from its record (problem/found_tests.txt): one line a
-// test, "FAMILY N PERCENT SEED KIND...", the graph made again from the searched family, and the
-// wrong kinds it rejects named in its description; or "climbed LABEL N KIND... : FROM-TO ...", a
-// graph a hill climb found, recorded whole. '#' starts a comment line.
+// The tests the search found, rebuilt from its record (problem/search/found_record.h): each
+// climbed graph as it is recorded, each family's graph made again from the searched family, the
+// wrong kinds it rejects named in its description.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "problem/maker/problem_test.h"
+#include "problem/search/found_record.h"
 
-// Nothing when a line is not of that form or names no family.
-std::optional<std::vector<ProblemTest>> foundTests(const std::string& record);
+std::vector<ProblemTest> foundTests(const FoundRecord& record);

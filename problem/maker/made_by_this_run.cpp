@@ -3,9 +3,6 @@
 #include <system_error>
 #include <vector>
 
-#include "host/fault.h"
-#include "platform/platform.h"
-
 namespace {
 
 std::vector<std::filesystem::path> madeByThisRun;
@@ -25,10 +22,4 @@ void removeWhatThisRunMade() {
   for (const std::filesystem::path& path : madeByThisRun)
     std::filesystem::remove_all(path, ignored);
   madeByThisRun.clear();
-}
-
-void writeOutputLine(const std::string& line) {
-  std::string text = line + "\n";
-  if (!platform::writeStandardOutput(text.data(), text.size()))
-    throw HostFault("<standard output>: cannot write");
 }

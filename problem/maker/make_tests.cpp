@@ -109,13 +109,14 @@ int main(int argc, char** argv) {
     takeOverInterruptions();
     fs::path output = argv[5];
     std::vector<ProblemTest> sample = samples(argv[1]);
-    std::optional<std::vector<ProblemTest>> secret = foundTests(readWholeFile(argv[2]));
-    if (!secret)
+    std::optional<FoundRecord> record = parseRecord(readWholeFile(argv[2]));
+    if (!record)
       throw HostFault(shown(argv[2]) + " has a line that is not FAMILY N PERCENT SEED KIND...");
+    std::vector<ProblemTest> secret = foundTests(*record);
     std::vector<ProblemTest> designed = designedTests();
-    secret->insert(secret->end(), designed.begin(), designed.end());
+    secret.insert(secret.end(), designed.begin(), designed.end());
     std::set<std::string> inputs;
-    for (const std::vector<ProblemTest>* group : {&sample, &*secret})
+    for (const std::vector<ProblemTest>* group : {&sample, &secret})
       for (const ProblemTest& test : *group)
         if (!inputs.insert(test.text).second)
           throw HostFault("the input of test " + test.name + " is a repeat");
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
     for (const ProblemTest& test : sample)
       writeTest(partial / "sample", ++number, test, argv[3], argv[4]);
     number = 0;
-    for (const ProblemTest& test : *secret)
+    for (const ProblemTest& test : secret)
       writeTest(partial / "secret", ++number, test, argv[3], argv[4]);
     writeNewFile(partial / Stamp, StampText);
     if (wasInterrupted()) throw HostFault("interrupted");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "problem/maker/test_pictures.h"
+#include "problem/maker/pictures_of_tests.h"
 
 struct OverviewCard {
   std::string name;         // the test's own name: sample/ or secret/, then its file name

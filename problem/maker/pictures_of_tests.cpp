@@ -1,4 +1,4 @@
-#include "problem/maker/test_pictures.h"
+#include "problem/maker/pictures_of_tests.h"
 
 #include <bit>
 #include <cstdlib>

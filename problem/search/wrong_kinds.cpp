@@ -1,21 +1,30 @@
-#include "problem/maker/wrong_kinds.h"
+#include "problem/search/wrong_kinds.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "host/child_process.h"
 #include "host/fault.h"
 #include "host/program_path.h"
 #include "host/shown.h"
 #include "host/whole_file.h"
+#include "problem/search/searched_kinds.h"
 #include "solver/cover_bound.h"
 #include "solver/path_joining.h"
 #include "solver/random_graphs.h"
 
 std::vector<WrongKind> wrongKinds(const std::vector<std::filesystem::path>& programs) {
-  std::vector<WrongKind> kinds = {{"path_joining", {}}};
-  for (const std::filesystem::path& program : programs)
-    kinds.push_back({program.stem().string(), program});
+  std::vector<WrongKind> kinds = {{FastCoverKind, {}}};
+  for (const std::filesystem::path& program : programs) {
+    // KIND, or KIND.I for a build on another seed: grouped by the kind.
+    std::string name = program.stem().string();
+    if (std::none_of(std::begin(SearchedKinds), std::end(SearchedKinds),
+                     [&](const SearchedKind& kind) { return name == kind.name; }))
+      throw HostFault(shown(program) + " is no kind of problem/search/searched_kinds.h");
+    kinds.push_back({name, program});
+  }
   return kinds;
 }
 

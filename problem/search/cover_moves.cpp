@@ -1,4 +1,7 @@
-#include "problem/maker/cover_moves.h"
+#include "problem/search/cover_moves.h"
+
+#include <algorithm>
+#include <limits>
 
 #include "solver/seeded_random.h"
 
@@ -16,28 +19,46 @@ class CoverWalk {
     for (int v = 0; v < n_; ++v) next_[v] = previous_[v] = -1;
   }
 
-  // The fewest paths it held before the patience ran out, or `optimum` once reached.
-  int fewest(int optimum) {
-    int fewest = n_ + 1;
-    for (int still = 0; still < CoverPatience; ++still) {
+  // The fewest paths it held before the patience ran out or `moves` were made, or `optimum` once
+  // reached; the first cover of that many is kept.
+  int fewest(int optimum, long moves) {
+    int least = n_ + 1;
+    for (int still = 0; still < CoverPatience && moves > 0; ++still, --moves) {
       tally();
-      if (paths_ < fewest) {
-        fewest = paths_;
+      if (paths_ < least) {
+        least = paths_;
+        std::copy(next_, next_ + n_, kept_);
         still = 0;
-        if (fewest <= optimum) break;
+        if (least <= optimum) break;
       }
       if (joined() || spliced()) continue;
       for (int tries = 0; tries < 4 && !wandered(); ++tries) {
       }
     }
-    return fewest;
+    return least;
+  }
+
+  // The kept cover as the submission prints it: the count, then each path from its first
+  // vertex, the paths in the order of their first vertices.
+  std::string keptText(int paths) const {
+    int previous[32];
+    std::fill(previous, previous + n_, -1);
+    for (int v = 0; v < n_; ++v)
+      if (kept_[v] >= 0) previous[kept_[v]] = v;
+    std::string text = std::to_string(paths) + "\n";
+    for (int v = 0; v < n_; ++v) {
+      if (previous[v] >= 0) continue;
+      for (int w = v; w >= 0; w = kept_[w])
+        text += std::to_string(w + 1) + (kept_[w] >= 0 ? " " : "\n");
+    }
+    return text;
   }
 
  private:
   int n_;
   SeededRandom random_;
   std::uint32_t out_[32] = {}, in_[32] = {};
-  int next_[32], previous_[32];
+  int next_[32], previous_[32], kept_[32];
   int paths_ = 0;
   int path_[32], head_[32], tail_[32];
   std::uint32_t heads_ = 0, tails_ = 0;
@@ -146,7 +167,14 @@ int startsReaching(const EdgeList& graph, int optimum, int starts, std::uint64_t
   int reached = 0;
   for (int s = 0; s < starts; ++s) {
     SeededRandom draw(seed * 1000003u + static_cast<std::uint64_t>(s));
-    reached += CoverWalk(graph, draw.next()).fewest(optimum) <= optimum;
+    reached +=
+        CoverWalk(graph, draw.next()).fewest(optimum, std::numeric_limits<long>::max()) <= optimum;
   }
   return reached;
+}
+
+std::string firstStartCover(const EdgeList& graph, long moves, std::uint64_t state) {
+  CoverWalk walk(graph, state);
+  // No optimum to stop at: the submission stops at a lower bound, which no cover beats.
+  return walk.keptText(walk.fewest(0, moves));
 }

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "problem/maker/wrong_kinds.h"
+#include "problem/search/wrong_kinds.h"
 #include "solver/edge_list.h"
 
 struct Climb {

@@ -1,9 +1,9 @@
-#include "problem/maker/piece_climb.h"
+#include "problem/search/piece_climb.h"
 
 #include <algorithm>
 
-#include "problem/maker/cover_moves.h"
-#include "problem/maker/parallel_runs.h"
+#include "problem/search/cover_moves.h"
+#include "problem/search/parallel_runs.h"
 #include "solver/min_path_cover.h"
 #include "solver/seeded_random.h"
 

@@ -1,6 +1,6 @@
-#include "problem/maker/edge_climb.h"
+#include "problem/search/edge_climb.h"
 
-#include "problem/maker/parallel_runs.h"
+#include "problem/search/parallel_runs.h"
 #include "solver/min_path_cover.h"
 #include "solver/seeded_random.h"
 

@@ -15,7 +15,8 @@ struct WrongKind {
   std::filesystem::path program;  // empty for the solver's fast cover
 };
 
-// The fast cover first, then one kind per program.
+// The fast cover first, then one kind per program. Throws HostFault for a program of no kind
+// in searched_kinds.h.
 std::vector<WrongKind> wrongKinds(const std::vector<std::filesystem::path>& programs);
 
 // The number of paths the kind gives on the graph, written to `input` first for a program; -1

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "problem/maker/wrong_kinds.h"
+#include "problem/search/wrong_kinds.h"
 
 // Runs `body(index, runner)` for every index below `count`.
 template <typename Body>

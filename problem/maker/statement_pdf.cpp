@@ -1,0 +1,65 @@
+#include "problem/maker/statement_pdf.h"
+
+#include <optional>
+#include <vector>
+
+#include "host/child_process.h"
+#include "host/fault.h"
+#include "host/program_path.h"
+#include "host/shown.h"
+#include "host/temporary_folder.h"
+#include "host/whole_file.h"
+#include "problem/maker/new_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// pdflatex with the cm-super fonts: without them TeX draws the Cyrillic as bitmaps.
+fs::path pdfLatex() {
+  std::optional<fs::path> pdflatex = programOnPath("pdflatex");
+  std::optional<fs::path> kpsewhich = programOnPath("kpsewhich");
+  ChildCommand fonts;
+  if (kpsewhich) {
+    fonts.program = kpsewhich->string();
+    fonts.arguments = {"kpsewhich", "cm-super-t2a.enc"};
+  }
+  if (!pdflatex || !kpsewhich || !exitsCleanly(fonts))
+    throw HostFault(
+        "the PDF statements are made by pdflatex with the cm-super fonts, which are not "
+        "installed (Debian: texlive-latex-base texlive-latex-recommended "
+        "texlive-lang-cyrillic cm-super)");
+  return *pdflatex;
+}
+
+}  // namespace
+
+void requirePdfLatex() {
+  pdfLatex();
+}
+
+const StatementLanguage& wordsOf(const std::string& language) {
+  return language == "ru" ? Russian : English;
+}
+
+// The statement in one language as a PDF, made in a temporary folder of its own with the figure.
+void writeStatementPdf(const Sources& sources, const char* language, const std::string& figure,
+                       const fs::path& pdf) {
+  std::vector<Sample> samples;
+  for (const PackagedTest& test : sources.samples) samples.push_back({test.input, test.answer});
+  TemporaryFolder work("statement");
+  writeNewFile(work.file(sources.figureName().c_str()), figure);
+  writeNewFile(work.file("statement.tex"),
+               pdfLatexDocument(sources.statement(language), samples, wordsOf(language),
+                                sources.figureName()));
+  ChildCommand command;
+  command.program = pdfLatex().string();
+  command.arguments = {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-no-shell-escape",
+                       "statement.tex"};
+  command.workingDirectory = work.path().string();
+  // TeX makes the Cyrillic fonts' metrics on first use: into the folder, not the user's home.
+  command.extraEnvironment = {"TEXMFVAR=" + work.file("texmf-var").string(), "SOURCE_DATE_EPOCH=0",
+                              "FORCE_SOURCE_DATE=1"};
+  if (!exitsCleanly(command)) throw HostFault("pdflatex could not make " + shown(pdf));
+  writeNewFile(pdf, readWholeFile(work.file("statement.pdf")));
+}

@@ -1,0 +1,114 @@
+#include "problem/search/found_record.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "problem/search/searched_kinds.h"
+#include "solver/searched_families.h"
+
+namespace {
+
+const char Climbed[] = "climbed";
+const char CopiesOf[] = "copies-of-";
+
+std::string hexadecimal(std::uint64_t value) {
+  char digits[19];
+  std::snprintf(digits, sizeof digits, "0x%016llX", static_cast<unsigned long long>(value));
+  return digits;
+}
+
+std::string kindsText(const std::vector<std::string>& kinds) {
+  std::string text;
+  for (const std::string& kind : kinds) text += " " + kind;
+  return text;
+}
+
+// "climbed LABEL N KIND... : FROM-TO FROM-TO ...", after "climbed".
+std::optional<ClimbedFind> climbedFind(std::istringstream& words) {
+  ClimbedFind find;
+  words >> find.label >> find.graph.n;
+  if (!words || find.graph.n < 1 || find.graph.n > MaxDigraphSize) return std::nullopt;
+  for (std::string kind; words >> kind && kind != ":";) find.kinds.push_back(kind);
+  if (find.kinds.empty()) return std::nullopt;
+  for (std::string edge; words >> edge;) {
+    int from = 0, to = 0;
+    char dash = 0;
+    std::istringstream pair(edge);
+    pair >> from >> dash >> to;
+    if (!pair || dash != '-' || from < 1 || from > find.graph.n || to < 1 || to > find.graph.n)
+      return std::nullopt;
+    find.graph.edges.emplace_back(from, to);
+  }
+  if (find.graph.edges.empty()) return std::nullopt;
+  return find;
+}
+
+// "FAMILY N PERCENT SEED KIND...".
+std::optional<FamilyFind> familyFind(std::istringstream& words) {
+  FamilyFind find;
+  words >> find.family >> find.n >> find.percent >> find.seed;
+  if (!words || searchedFamily(find.family) == nullptr || find.n < 1 || find.n > MaxDigraphSize ||
+      find.percent < 0 || find.percent > 100)
+    return std::nullopt;
+  for (std::string kind; words >> kind;) find.kinds.push_back(kind);
+  if (find.kinds.empty()) return std::nullopt;
+  return find;
+}
+
+}  // namespace
+
+std::string copiesLabel(const std::string& from) {
+  return CopiesOf + from;
+}
+
+std::optional<std::string> copiedFrom(const std::string& label) {
+  if (label.rfind(CopiesOf, 0) != 0) return std::nullopt;
+  return label.substr(sizeof CopiesOf - 1);
+}
+
+std::string recordText(const FoundRecord& record, std::uint64_t climbSeed) {
+  std::string text =
+      "# The tests the search found (cmake --build --preset default --target found-tests):\n"
+      "# one line a graph, FAMILY N PERCENT SEED and the wrong kinds that fall short of its\n"
+      "# optimum on it. make-tests rebuilds each graph from solver/searched_families.\n"
+      "# A line that starts with climbed is a graph the search's hill climb over edge sets\n"
+      "# found for a kind no family graph rejects robustly, from the candidate its label\n"
+      "# names, with the climb seed " +
+      hexadecimal(climbSeed) +
+      "; recorded whole, with the kinds that fall\n"
+      "# short on it. A label copies-of-CANDIDATE marks two copies of a piece and a vertex\n"
+      "# leading to every other, from a climb over the piece's edges from CANDIDATE for " +
+      ModelledKind + ".\n";
+  for (const ClimbedFind& find : record.climbed) {
+    text += std::string(Climbed) + " " + find.label + " " + std::to_string(find.graph.n) +
+            kindsText(find.kinds) + " :";
+    for (auto [from, to] : find.graph.edges)
+      text.append(" ").append(std::to_string(from)).append("-").append(std::to_string(to));
+    text += "\n";
+  }
+  for (const FamilyFind& find : record.searched)
+    text += find.family + " " + std::to_string(find.n) + " " + std::to_string(find.percent) + " " +
+            std::to_string(find.seed) + kindsText(find.kinds) + "\n";
+  return text;
+}
+
+std::optional<FoundRecord> parseRecord(const std::string& text) {
+  FoundRecord record;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    if (line.rfind(std::string(Climbed) + " ", 0) == 0) {
+      std::string origin;
+      words >> origin;
+      std::optional<ClimbedFind> find = climbedFind(words);
+      if (!find) return std::nullopt;
+      record.climbed.push_back(*find);
+    } else {
+      std::optional<FamilyFind> find = familyFind(words);
+      if (!find) return std::nullopt;
+      record.searched.push_back(*find);
+    }
+  }
+  return record;
+}

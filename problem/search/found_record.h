@@ -1,0 +1,44 @@
+// The record of the tests the search found, problem/found_tests.txt, which make-tests rebuilds
+// them from: a comment, then one line a graph. A graph a hill climb found is recorded whole,
+// "climbed LABEL N KIND... : FROM-TO ...", LABEL the candidate it climbed from, or
+// copies-of-CANDIDATE for two copies of a piece that a climb over the piece found; a family's
+// graph by what makes it again, "FAMILY N PERCENT SEED KIND...". KIND... are the wrong kinds that
+// fall short of the optimum on it. The search writes the climbed graphs first.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/edge_list.h"
+
+struct ClimbedFind {
+  std::string label;
+  EdgeList graph;
+  std::vector<std::string> kinds;
+};
+
+struct FamilyFind {
+  std::string family;
+  int n = 0, percent = 0;
+  std::uint64_t seed = 0;
+  std::vector<std::string> kinds;
+};
+
+struct FoundRecord {
+  std::vector<ClimbedFind> climbed;
+  std::vector<FamilyFind> searched;
+};
+
+// The label of two copies of a piece climbed from the candidate `from`.
+std::string copiesLabel(const std::string& from);
+// The candidate such a label names, or nothing for a label of a climb over a whole graph.
+std::optional<std::string> copiedFrom(const std::string& label);
+
+// The record's text, its comment naming the climb seed.
+std::string recordText(const FoundRecord& record, std::uint64_t climbSeed);
+
+// Nothing when a line is not of either form, names no searched family, or a vertex or a value
+// out of range; '#' starts a comment line.
+std::optional<FoundRecord> parseRecord(const std::string& text);

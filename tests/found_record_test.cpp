@@ -1,0 +1,71 @@
+// The record of the found tests: what the search writes, make-tests reads back as it was.
+#include "problem/search/found_record.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string committedRecord() {
+  std::ifstream file(FOUND_TESTS_FILE, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(FoundRecord, ARecordWrittenReadsBackAsItWas) {
+  FoundRecord record;
+  record.climbed.push_back({"copies-6-25-50-4", EdgeList{3, {{1, 2}, {3, 1}}}, {"node_budget"}});
+  record.climbed.push_back({copiesLabel("small-random-12-25-260"),
+                            EdgeList{2, {{2, 1}}},
+                            {"path_joining", "local_search"}});
+  record.searched.push_back({"small-random", 8, 35, 180, {"random_matchings", "exact_small"}});
+  record.searched.push_back({"copies-8", 24, 40, 763, {"greedy_walks"}});
+  std::string text = recordText(record, 0x2545F4914F6CDD1Du);
+  std::optional<FoundRecord> read = parseRecord(text);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(recordText(*read, 0x2545F4914F6CDD1Du), text);
+  ASSERT_EQ(read->climbed.size(), 2u);
+  EXPECT_EQ(read->climbed[0].graph.n, 3);
+  EXPECT_EQ(read->climbed[0].graph.edges, record.climbed[0].graph.edges);
+  EXPECT_EQ(read->climbed[1].kinds, record.climbed[1].kinds);
+  EXPECT_EQ(copiedFrom(read->climbed[1].label), "small-random-12-25-260");
+  EXPECT_EQ(copiedFrom(read->climbed[0].label), std::nullopt);
+  ASSERT_EQ(read->searched.size(), 2u);
+  const FamilyFind& second = read->searched[1];
+  EXPECT_EQ(second.family + " " + std::to_string(second.n) + " " + std::to_string(second.percent) +
+                " " + std::to_string(second.seed),
+            "copies-8 24 40 763");
+  EXPECT_EQ(second.kinds, record.searched[1].kinds);
+}
+
+// The committed record is byte for byte what the writer makes of what the reader finds in it.
+TEST(FoundRecord, TheCommittedRecordIsTheWritersOwn) {
+  std::string text = committedRecord();
+  std::size_t seed = text.find("climb seed 0x");
+  ASSERT_NE(seed, std::string::npos);
+  std::optional<FoundRecord> record = parseRecord(text);
+  ASSERT_TRUE(record);
+  EXPECT_FALSE(record->climbed.empty());
+  EXPECT_FALSE(record->searched.empty());
+  EXPECT_EQ(recordText(*record, std::stoull(text.substr(seed + 11), nullptr, 16)), text);
+}
+
+TEST(FoundRecord, ALineOfNeitherFormIsRefused) {
+  const char* const lines[] = {
+      "no-such-family 8 35 180 exact_small\n",           // a family the search has not
+      "small-random 8 35 180\n",                         // no kind
+      "small-random 26 35 180 exact_small\n",            // more vertices than a test has
+      "small-random 8 101 180 exact_small\n",            // a chance over 100%
+      "climbed copies-6-25-50-4 3 node_budget :\n",      // no edge
+      "climbed copies-6-25-50-4 3 node_budget : 1-4\n",  // a vertex beyond n
+      "climbed copies-6-25-50-4 3 : 1-2\n",              // no kind
+  };
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_FALSE(parseRecord(std::string("# a comment\n") + line));
+  }
+}
