@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,11 +106,17 @@ void chooseCounting(bool groupsAllowed) {
   for (Counting tried : {Counting::GroupV2, Counting::GroupV1}) {
     chosen = tried;
     try {
+      // A group is of use once a process can join it and its CPU time can be read.
       ControlGroup probe(1L << 30);
-      return;
-    } catch (const HostFault&) {
-      // This way is not open here; the next is tried.
+      probe.cpuMicroseconds();
+      pid_t child = fork();
+      if (child == 0) _exit(probe.join() ? 0 : 1);
+      int status = 1;
+      if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+          WEXITSTATUS(status) == 0)
+        return;
     } catch (const std::exception&) {
+      // This way is not open here; the next is tried.
     }
   }
   chosen = Counting::Descendants;
