@@ -621,6 +621,34 @@ TEST(Judge, AnInterruptionEndsEveryProcess) {
   }
 }
 
+// In a submissions folder, the same for every worker running side by side.
+TEST(Judge, AnInterruptionEndsEveryWorker) {
+  TempDir dir;
+  writeData(dir);
+  std::string source = leavesChildren(dir);
+  source.replace(source.find("int n;"), 6, "sleep(100); int n;");
+  fs::create_directories(dir.path("submissions/accepted"));
+  for (const char* name : {"first", "second"}) {
+    ProcessRun compiled = runProcess(GXX, {"g++", "-o", dir.path("submissions/accepted/") + name,
+                                           dir.write("waits.cpp", source)});
+    ASSERT_EQ(compiled.exitStatus, 0) << compiled.standardError;
+  }
+  RunOptions options;
+  options.whileRunning = [&](pid_t judgeProcess) {
+    // Each of the two runs side by side leaves two children.
+    for (int i = 0; i < 30000 && linesOf(dir.read("pids")).size() < 4; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(judgeProcess, SIGTERM);
+  };
+  ProcessRun run = judge(dir, {dir.path("submissions"), dir.path("data"), "-j", "2"}, options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "judge: interrupted\n");
+  EXPECT_EQ(linesOf(dir.read("pids")).size(), 4u);
+  EXPECT_TRUE(survivors(dir).empty());
+  EXPECT_TRUE(tmpIsEmpty(dir));
+}
+
 // Without DATA_DIR the problem's own tests, samples first.
 TEST(Judge, TheProblemsOwnTestsByDefault) {
   TempDir dir;
@@ -947,7 +975,8 @@ std::size_t count(const std::string& text, const std::string& piece) {
 }
 
 // By default each submission up to its first failure; -j 2 runs two side by side and prints the
-// same rows in the same order; --all gives the whole matrix, and --html its page.
+// same rows in the same order, and -j never passes the processors; --all gives the whole matrix,
+// and --html its page.
 TEST(Judge, ASubmissionsFolderIsJudgedWhole) {
   TempDir dir;
   writeData(dir);
@@ -956,7 +985,9 @@ TEST(Judge, ASubmissionsFolderIsJudgedWhole) {
                                          "wrong_answer/malformed PE sample/1 ok",
                                          "wrong_answer/wrong WA secret/1 ok",
                                          "run_time_error/crash RTE sample/1 ok"};
-  for (const char* jobs : {"1", "2"}) {
+  // More jobs than processors are as many as the processors.
+  const unsigned processors = std::thread::hardware_concurrency();
+  for (const char* jobs : {"1", "2", "1000"}) {
     SCOPED_TRACE(std::string("-j ") + jobs);
     ProcessRun run = judge(dir, {dir.path("submissions"), dir.path("data"), "-j", jobs});
     EXPECT_EQ(run.exitStatus, 1);
@@ -965,7 +996,8 @@ TEST(Judge, ASubmissionsFolderIsJudgedWhole) {
     ASSERT_EQ(lines.size(), rows.size() + 1) << run.standardOutput;
     for (std::size_t i = 0; i < rows.size(); ++i)
       EXPECT_EQ(rowSummary(lines[i]), rows[i]) << lines[i];
-    std::string how = std::string(jobs) == "1" ? "one at a time" : "2 side by side";
+    unsigned used = std::min(static_cast<unsigned>(std::stoi(jobs)), processors);
+    std::string how = used == 1 ? "one at a time" : std::to_string(used) + " side by side";
     EXPECT_EQ(withoutCounting(lines.back()),
               "4 of 5 submissions as expected; up to the first failure, " + how);
     EXPECT_TRUE(tmpIsEmpty(dir));
