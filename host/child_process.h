@@ -25,7 +25,9 @@ bool wasInterrupted();
 void reapOrphans();
 
 struct ChildLimits {
-  long cpuMicroseconds;    // a profiling timer, kept across exec: SIGPROF when it expires
+  // A profiling timer, kept across exec: SIGPROF when it expires; in a reaper, the CPU time of
+  // all the run's processes together too.
+  long cpuMicroseconds;
   long addressSpaceBytes;  // RLIMIT_AS; in a reaper, the resident memory of all together too
   long fileSizeBytes;      // RLIMIT_FSIZE: SIGXFSZ beyond it
   long wallMicroseconds;   // the group is ended after this much real time
