@@ -33,6 +33,8 @@ bool reaping = false;
 // How often a counted run's processes are looked at while it goes; a run that ends sooner is
 // never looked at.
 constexpr long SampleMicroseconds = 10000;
+// How far beyond a counted run's CPU limit its solution's own profiling timer is set.
+constexpr long TimerBackstopMicroseconds = 1000000;
 
 void sleepMicroseconds(long microseconds) {
   timespec delay{0, microseconds * 1000};
@@ -111,7 +113,8 @@ int openFor(const std::string& name, int flags, int own) {
 // Between fork and exec: async-signal-safe calls only. Reports errno on `report` and exits
 // when a step fails.
 [[noreturn]] void becomeChild(const ChildCommand& command, const int fds[3], char* const* argv,
-                              char* const* envp, int report, const ControlGroup* group) {
+                              char* const* envp, int report, const ControlGroup* group,
+                              long timerMicroseconds) {
   setpgid(0, 0);
   bool ready = group == nullptr || group->join();
   // A parent killed outright takes its child along.
@@ -134,8 +137,8 @@ int openFor(const std::string& name, int flags, int own) {
                    static_cast<rlim_t>(limits.fileSizeBytes)};
     rlimit noCore = {0, 0};
     itimerval timer{};
-    timer.it_value.tv_sec = limits.cpuMicroseconds / 1000000;
-    timer.it_value.tv_usec = limits.cpuMicroseconds % 1000000;
+    timer.it_value.tv_sec = timerMicroseconds / 1000000;
+    timer.it_value.tv_usec = timerMicroseconds % 1000000;
     ready = setrlimit(RLIMIT_AS, &memory) == 0 && setrlimit(RLIMIT_FSIZE, &file) == 0 &&
             setrlimit(RLIMIT_CORE, &noCore) == 0 && setitimer(ITIMER_PROF, &timer, nullptr) == 0;
   }
@@ -218,10 +221,15 @@ ChildEnd runChild(const ChildCommand& command) {
   if (counted && counting() != Counting::Descendants)
     group = std::make_unique<ControlGroup>(command.limits->addressSpaceBytes);
 
+  // A counted run ends on the run's own CPU time as the judge measures it, which the timer's
+  // coarser count may pass first on a busy machine: there the timer is a backstop alone.
+  long timer = !command.limits ? 0
+               : counted       ? command.limits->cpuMicroseconds + TimerBackstopMicroseconds
+                               : command.limits->cpuMicroseconds;
   if (interrupted) throw HostFault("interrupted");
   pid_t child = fork();
   if (child < 0) throw HostFault(std::string("cannot start a process: ") + std::strerror(errno));
-  if (child == 0) becomeChild(command, fds, argv.data(), envp.data(), fds[4], group.get());
+  if (child == 0) becomeChild(command, fds, argv.data(), envp.data(), fds[4], group.get(), timer);
   setpgid(child, child);
   close(fds[4]);
   fds[4] = -1;

@@ -25,8 +25,8 @@ bool wasInterrupted();
 void reapOrphans();
 
 struct ChildLimits {
-  // A profiling timer, kept across exec: SIGPROF when it expires; in a reaper, the CPU time of
-  // all the run's processes together too.
+  // A profiling timer, kept across exec: SIGPROF when it expires. In a reaper, the CPU time of
+  // all the run's processes together, and the timer a second beyond it, as a backstop.
   long cpuMicroseconds;
   long addressSpaceBytes;  // RLIMIT_AS; in a reaper, the resident memory of all together too
   long fileSizeBytes;      // RLIMIT_FSIZE: SIGXFSZ beyond it
