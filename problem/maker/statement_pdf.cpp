@@ -57,8 +57,11 @@ void writeStatementPdf(const Sources& sources, const char* language, const std::
   command.arguments = {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-no-shell-escape",
                        "statement.tex"};
   command.workingDirectory = work.path().string();
-  // TeX makes the Cyrillic fonts' metrics on first use: into the folder, not the user's home.
-  command.extraEnvironment = {"TEXMFVAR=" + work.file("texmf-var").string(), "SOURCE_DATE_EPOCH=0",
+  // TeX makes the Cyrillic fonts' metrics on first use: into the folder, not the user's home,
+  // and its scratch files there too, so that an interrupted run, which ends TeX at once, leaves
+  // none behind.
+  command.extraEnvironment = {"TEXMFVAR=" + work.file("texmf-var").string(),
+                              "TMPDIR=" + work.path().string(), "SOURCE_DATE_EPOCH=0",
                               "FORCE_SOURCE_DATE=1"};
   if (!exitsCleanly(command)) throw HostFault("pdflatex could not make " + shown(pdf));
   writeNewFile(pdf, readWholeFile(work.file("statement.pdf")));

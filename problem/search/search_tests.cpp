@@ -329,7 +329,7 @@ std::vector<PieceFind> pieceFinds(const std::vector<KindGroup>& kinds, std::size
 // with the budget cut, and the trial's bounds.
 struct Request {
   fs::path record;
-  std::vector<std::vector<WrongKind>> builds;
+  std::vector<std::vector<fs::path>> programs;
   Trial trial;
 };
 
@@ -548,22 +548,22 @@ std::optional<Request> readCommandLine(int argc, char** argv) {
   }
   if (argc < first + 2 || std::string(argv[first + 1]) == "--climb") return std::nullopt;
   request.record = argv[first];
-  std::vector<std::vector<fs::path>> lists(1);
+  request.programs.emplace_back();
   for (int i = first + 1; i < argc; ++i)
     if (std::string(argv[i]) == "--climb")
-      lists.emplace_back();
+      request.programs.emplace_back();
     else
-      lists.back().push_back(fs::absolute(argv[i]));
-  for (const std::vector<fs::path>& list : lists) request.builds.push_back(wrongKinds(list));
+      request.programs.back().push_back(fs::absolute(argv[i]));
   return request;
 }
 
 void runSearch(const Request& request) {
   auto started = std::chrono::steady_clock::now();
-  std::vector<KindGroup> kinds = grouped(request.builds[0]);
+  std::vector<std::vector<WrongKind>> builds;
+  for (const std::vector<fs::path>& list : request.programs) builds.push_back(wrongKinds(list));
+  std::vector<KindGroup> kinds = grouped(builds[0]);
   std::vector<std::vector<KindGroup>> levels;
-  for (std::size_t l = 1; l < request.builds.size(); ++l)
-    levels.push_back(grouped(request.builds[l]));
+  for (std::size_t l = 1; l < builds.size(); ++l) levels.push_back(grouped(builds[l]));
   TemporaryFolder temporary("search");
   const fs::path& scratch = temporary.path();
 
