@@ -56,7 +56,11 @@ SolutionRun runSolution(const fs::path& program, const fs::path& input, const fs
   int status = end.status;
   bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   bool signalled = WIFSIGNALED(status);
-  if (end.wallClockExpired) {
+  // Memory first: a run whose process the kernel ended at the limit may then wait out the clock.
+  if (end.memoryLimitPassed) {
+    run.outcome = Outcome::MemoryLimit;
+    run.message = "memory of all its processes over " + std::to_string(limits.memoryMiB) + " MiB";
+  } else if (end.wallClockExpired) {
     run.outcome = Outcome::TimeLimit;
     run.message =
         "wall clock over " + std::to_string(wallLimitMicroseconds(limits) / 1000000) + " s";
@@ -69,9 +73,6 @@ SolutionRun runSolution(const fs::path& program, const fs::path& input, const fs
              fs::file_size(errors) > static_cast<std::uintmax_t>(OutputLimitBytes)) {
     run.outcome = Outcome::OutputLimit;
     run.message = "output over " + std::to_string(OutputLimitBytes >> 20) + " MiB";
-  } else if (end.memoryLimitPassed) {
-    run.outcome = Outcome::MemoryLimit;
-    run.message = "memory of all its processes over " + std::to_string(limits.memoryMiB) + " MiB";
   } else if (!clean && diedOfBadAlloc(errors)) {
     run.outcome = Outcome::MemoryLimit;
     run.message = "an allocation failed (std::bad_alloc), " + howItEnded(status);

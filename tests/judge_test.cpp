@@ -627,6 +627,8 @@ TEST(Judge, AnInterruptionEndsEveryWorker) {
   writeData(dir);
   std::string source = leavesChildren(dir);
   source.replace(source.find("int n;"), 6, "sleep(100); int n;");
+  // Two side by side, where there are two processors.
+  const std::size_t sideBySide = std::thread::hardware_concurrency() > 1 ? 2 : 1;
   fs::create_directories(dir.path("submissions/accepted"));
   for (const char* name : {"first", "second"}) {
     ProcessRun compiled = runProcess(GXX, {"g++", "-o", dir.path("submissions/accepted/") + name,
@@ -635,8 +637,8 @@ TEST(Judge, AnInterruptionEndsEveryWorker) {
   }
   RunOptions options;
   options.whileRunning = [&](pid_t judgeProcess) {
-    // Each of the two runs side by side leaves two children.
-    for (int i = 0; i < 30000 && linesOf(dir.read("pids")).size() < 4; ++i)
+    // Each run leaves two children.
+    for (int i = 0; i < 30000 && linesOf(dir.read("pids")).size() < 2 * sideBySide; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     kill(judgeProcess, SIGTERM);
   };
@@ -644,7 +646,7 @@ TEST(Judge, AnInterruptionEndsEveryWorker) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput, "");
   EXPECT_EQ(run.standardError, "judge: interrupted\n");
-  EXPECT_EQ(linesOf(dir.read("pids")).size(), 4u);
+  EXPECT_EQ(linesOf(dir.read("pids")).size(), 2 * sideBySide);
   EXPECT_TRUE(survivors(dir).empty());
   EXPECT_TRUE(tmpIsEmpty(dir));
 }
@@ -745,21 +747,27 @@ const char MemoryInChildren[] = R"(
 #include <cstring>
 #include <cstdlib>
 #include <unistd.h>
-// Each child touches its block and holds it until the parent has answered.
+// Each child touches its block, says so, and holds it until the parent has answered; the parent
+// answers a while after all of them hold theirs.
 int main() {
   int n = readCount();
-  int held[2];
-  if (pipe(held) != 0) return 1;
+  int held[2], ready[2];
+  if (pipe(held) != 0 || pipe(ready) != 0) return 1;
   for (int i = 0; i < CHILDREN; ++i)
     if (fork() == 0) {
       close(held[1]);
       char* block = static_cast<char*>(std::malloc(MIB << 20));
       if (block == nullptr) return 1;
       std::memset(block, 1, MIB << 20);
+      if (write(ready[1], "", 1) != 1) return 1;
       char c;
       return static_cast<int>(read(held[0], &c, 1)) + block[12345];
     }
-  usleep(500000);
+  close(ready[1]);
+  char c;
+  for (int i = 0; i < CHILDREN; ++i)
+    if (read(ready[0], &c, 1) != 1) return 1;
+  usleep(300000);
   answer(n);
 }
 )";
