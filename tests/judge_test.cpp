@@ -775,12 +775,15 @@ int main() {
 const char NestedFoldersThenExitOne[] = R"(
 #include <sys/stat.h>
 #include <unistd.h>
-// On the first test it leaves 1,500 nested folders behind; on the second it fails.
+#include <string>
+// On the first test it leaves 1,500 nested folders behind, their path far beyond PATH_MAX; on
+// the second it fails.
 int main() {
   int n = readCount();
   if (n == 3) return 1;
+  std::string name(200, 'd');
   for (int i = 0; i < 1500; ++i)
-    if (mkdir("d", 0700) != 0 || chdir("d") != 0) return 2;
+    if (mkdir(name.c_str(), 0700) != 0 || chdir(name.c_str()) != 0) return 2;
   answer(n);
 }
 )";
