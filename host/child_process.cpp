@@ -2,7 +2,6 @@
 // and an interruption, then ends its group, and in a reaper everything it left behind.
 #include "host/child_process.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -13,11 +12,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 
+#include "host/control_group.h"
 #include "host/fault.h"
+#include "host/process_census.h"
 #include "host/shown.h"
 
 namespace {
@@ -30,6 +30,12 @@ void onInterrupt(int) {
 
 bool reaping = false;
 
+// How often a counted run's processes are looked at while it goes; a run that ends sooner is
+// never looked at.
+constexpr long SampleMicroseconds = 10000;
+// How far beyond a counted run's CPU limit its solution's own profiling timer is set.
+constexpr long TimerBackstopMicroseconds = 1000000;
+
 void sleepMicroseconds(long microseconds) {
   timespec delay{0, microseconds * 1000};
   nanosleep(&delay, nullptr);
@@ -41,43 +47,53 @@ long microsecondsNow() {
   return now.tv_sec * 1000000L + now.tv_nsec / 1000;
 }
 
-// This process's children, from /proc: the orphans handed to it as well as its own.
-std::vector<pid_t> childrenOfThisProcess() {
-  std::vector<pid_t> children;
-  DIR* proc = opendir("/proc");
-  if (proc == nullptr) return children;
-  pid_t self = getpid();
-  while (dirent* entry = readdir(proc)) {
-    char* end;
-    long pid = std::strtol(entry->d_name, &end, 10);
-    if (*end != '\0' || pid <= 0) continue;
-    char name[64], stat[512];
-    std::snprintf(name, sizeof name, "/proc/%ld/stat", pid);
-    int fd = open(name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) continue;
-    ssize_t count = read(fd, stat, sizeof stat - 1);
-    close(fd);
-    if (count <= 0) continue;
-    stat[count] = '\0';
-    // "PID (COMMAND) STATE PPID ...": the command may hold any byte, so read after its last ")".
-    const char* after = std::strrchr(stat, ')');
-    long parent = 0;
-    if (after != nullptr && std::sscanf(after + 1, " %*c %ld", &parent) == 1 && parent == self)
-      children.push_back(static_cast<pid_t>(pid));
-  }
-  closedir(proc);
-  return children;
+long microsecondsOf(const timeval& time) {
+  return time.tv_sec * 1000000L + time.tv_usec;
 }
 
-// Ends whatever the last child left, until this process has no child at all.
-void endDescendants() {
+// What a run has used so far, and at most: every process reaped from it, and those still there.
+struct Tally {
+  long reapedCpuMicroseconds = 0;
+  long largestReapedKiB = 0;
+  long peakSampledKiB = 0;
+
+  void reaped(const rusage& usage) {
+    reapedCpuMicroseconds += microsecondsOf(usage.ru_utime) + microsecondsOf(usage.ru_stime);
+    largestReapedKiB = std::max(largestReapedKiB, usage.ru_maxrss);
+  }
+  long peakKiB() const { return std::max(largestReapedKiB, peakSampledKiB); }
+};
+
+// Reaps every child that has ended but `keep`, whose id must stay taken.
+void reapEnded(Tally& tally, pid_t keep) {
+  for (;;) {
+    siginfo_t info{};
+    if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0) return;
+    int status;
+    rusage usage{};
+    if (info.si_pid != keep) {
+      if (wait4(info.si_pid, &status, 0, &usage) == info.si_pid) tally.reaped(usage);
+      continue;
+    }
+    // Others may be waiting behind it: each is looked at in turn.
+    for (pid_t child : childrenOfThisProcess())
+      if (child != keep && wait4(child, &status, WNOHANG, &usage) == child) tally.reaped(usage);
+    return;
+  }
+}
+
+// Ends whatever the last child left, until this process has no child at all and its group, if
+// it had one, no process.
+void endDescendants(Tally& tally, const ControlGroup* group) {
   for (;;) {
     int status;
     pid_t reaped;
-    while ((reaped = waitpid(-1, &status, WNOHANG)) > 0) {
-    }
-    if (reaped < 0 && errno == ECHILD) return;
+    rusage usage{};
+    while ((reaped = wait4(-1, &status, WNOHANG, &usage)) > 0) tally.reaped(usage);
+    if (reaped < 0 && errno == ECHILD && (group == nullptr || group->processes().empty())) return;
     for (pid_t child : childrenOfThisProcess()) kill(child, SIGKILL);
+    if (group != nullptr)
+      for (pid_t member : group->processes()) kill(member, SIGKILL);
     sleepMicroseconds(1000);
   }
 }
@@ -97,17 +113,18 @@ int openFor(const std::string& name, int flags, int own) {
 // Between fork and exec: async-signal-safe calls only. Reports errno on `report` and exits
 // when a step fails.
 [[noreturn]] void becomeChild(const ChildCommand& command, const int fds[3], char* const* argv,
-                              char* const* envp, int report) {
+                              char* const* envp, int report, const ControlGroup* group,
+                              long timerMicroseconds) {
   setpgid(0, 0);
+  bool ready = group == nullptr || group->join();
   // A parent killed outright takes its child along.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  bool ready = true;
   for (int target = 0; target < 3; ++target) ready = ready && dup2(fds[target], target) == target;
   if (ready && !command.workingDirectory.empty())
     ready = chdir(command.workingDirectory.c_str()) == 0;
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
-  for (int signal : {SIGINT, SIGTERM, SIGPIPE, SIGXFSZ, SIGPROF})
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ, SIGPROF})
     sigaction(signal, &standard, nullptr);
   sigset_t none;
   sigemptyset(&none);
@@ -120,8 +137,8 @@ int openFor(const std::string& name, int flags, int own) {
                    static_cast<rlim_t>(limits.fileSizeBytes)};
     rlimit noCore = {0, 0};
     itimerval timer{};
-    timer.it_value.tv_sec = limits.cpuMicroseconds / 1000000;
-    timer.it_value.tv_usec = limits.cpuMicroseconds % 1000000;
+    timer.it_value.tv_sec = timerMicroseconds / 1000000;
+    timer.it_value.tv_usec = timerMicroseconds % 1000000;
     ready = setrlimit(RLIMIT_AS, &memory) == 0 && setrlimit(RLIMIT_FSIZE, &file) == 0 &&
             setrlimit(RLIMIT_CORE, &noCore) == 0 && setitimer(ITIMER_PROF, &timer, nullptr) == 0;
   }
@@ -174,8 +191,7 @@ void takeOverInterruptions() {
   struct sigaction interrupt {};
   interrupt.sa_handler = onInterrupt;
   sigemptyset(&interrupt.sa_mask);
-  sigaction(SIGINT, &interrupt, nullptr);
-  sigaction(SIGTERM, &interrupt, nullptr);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &interrupt, nullptr);
 }
 
 bool wasInterrupted() {
@@ -200,29 +216,67 @@ ChildEnd runChild(const ChildCommand& command) {
   std::vector<char*> argv = pointersTo(arguments);
   std::vector<char*> envp = pointersTo(environment);
 
+  bool counted = reaping && command.limits;
+  std::unique_ptr<ControlGroup> group;
+  if (counted && counting() != Counting::Descendants)
+    group = std::make_unique<ControlGroup>(command.limits->addressSpaceBytes);
+
+  // A counted run ends on the run's own CPU time as the judge measures it, which the timer's
+  // coarser count may pass first on a busy machine: there the timer is a backstop alone.
+  long timer = !command.limits ? 0
+               : counted       ? command.limits->cpuMicroseconds + TimerBackstopMicroseconds
+                               : command.limits->cpuMicroseconds;
   if (interrupted) throw HostFault("interrupted");
   pid_t child = fork();
   if (child < 0) throw HostFault(std::string("cannot start a process: ") + std::strerror(errno));
-  if (child == 0) becomeChild(command, fds, argv.data(), envp.data(), fds[4]);
+  if (child == 0) becomeChild(command, fds, argv.data(), envp.data(), fds[4], group.get(), timer);
   setpgid(child, child);
   close(fds[4]);
   fds[4] = -1;
 
   ChildEnd end;
-  long deadline = command.limits ? microsecondsNow() + command.limits->wallMicroseconds : 0;
+  Tally tally;
+  long started = microsecondsNow();
+  long deadline = command.limits ? started + command.limits->wallMicroseconds : 0;
+  long nextSample = started + SampleMicroseconds;
+  auto endRun = [&] {
+    kill(-child, SIGKILL);
+    if (counted)
+      for (pid_t process : group ? group->processes() : descendantsOfThisProcess())
+        kill(process, SIGKILL);
+  };
   // Short runs, as the search makes by the thousand, are seen to end soon; long ones cost a
   // wake-up a millisecond.
   for (long pause = 50; !hasEnded(child); pause = std::min(2 * pause, 1000L)) {
     if (interrupted || (deadline != 0 && microsecondsNow() >= deadline)) {
       end.wallClockExpired = !interrupted;
-      kill(-child, SIGKILL);
+      endRun();
+    }
+    if (reaping) reapEnded(tally, child);
+    if (counted && microsecondsNow() >= nextSample) {
+      nextSample = microsecondsNow() + SampleMicroseconds;
+      Usage live = usageOf(group ? group->processes() : descendantsOfThisProcess());
+      tally.peakSampledKiB = std::max(tally.peakSampledKiB, live.residentKiB);
+      long cpu =
+          group ? group->cpuMicroseconds() : tally.reapedCpuMicroseconds + live.cpuMicroseconds;
+      bool overCpu = cpu > command.limits->cpuMicroseconds;
+      bool overMemory = live.residentKiB * 1024 > command.limits->addressSpaceBytes;
+      if ((overCpu && !end.cpuLimitPassed) || (overMemory && !end.memoryLimitPassed)) endRun();
+      end.cpuLimitPassed = end.cpuLimitPassed || overCpu;
+      end.memoryLimitPassed = end.memoryLimitPassed || overMemory;
     }
     sleepMicroseconds(pause);
   }
   // The rest of its group before the child's id is freed, then anything else it left.
   kill(-child, SIGKILL);
-  wait4(child, &end.status, 0, &end.usage);
-  if (reaping) endDescendants();
+  rusage usage{};
+  wait4(child, &end.status, 0, &usage);
+  tally.reaped(usage);
+  if (reaping) endDescendants(tally, group.get());
+  end.cpuMicroseconds = group ? group->cpuMicroseconds() : tally.reapedCpuMicroseconds;
+  end.peakMemoryKiB = tally.peakKiB();
+  end.memoryLimitPassed = end.memoryLimitPassed || (group && group->ranOutOfMemory());
+  group.reset();
   if (interrupted) throw HostFault("interrupted");
 
   int error = 0;

@@ -58,7 +58,7 @@ void JudgingTable::row(const std::string& shownName, Outcome outcome, double cpu
   writeOut(line + "\n");
 }
 
-void JudgingTable::summary(const std::string& text) {
+void JudgingTable::line(const std::string& text) {
   clearProgress();
   writeOut(text + "\n");
 }

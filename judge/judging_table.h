@@ -17,7 +17,8 @@ class JudgingTable {
   void progress(const std::string& shownWhat);
   void row(const std::string& shownName, Outcome outcome, double cpuSeconds, long peakMemoryKiB,
            const std::string& message);
-  void summary(const std::string& text);
+  // A line of its own: a summary, or a row of another kind.
+  void line(const std::string& text);
   // Takes the progress line away, before a row or before a fault is told on standard error. A
   // failure to write is left for the next write to find, as it is no fault by itself.
   void clearProgress();

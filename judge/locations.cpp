@@ -15,10 +15,13 @@ Locations findLocations() {
   bool installed = runsInstalled(self);
   fs::path programs = self.parent_path();
   fs::path share = (programs / JUDGE_DATA).lexically_normal();
-  Locations locations{programs / (installed ? "pathcover-check" : "check"), share / "data",
+  Locations locations{programs / (installed ? "pathcover-check" : "check"),
+                      programs / (installed ? "pathcover-kattis" : "check-kattis"),
+                      programs / (installed ? "pathcover-draw" : "draw"), share / "data",
                       share / "limits"};
-  if (!fs::is_regular_file(locations.check))
-    throw HostFault("no " + shown(locations.check.filename()) + " beside the judge in " +
-                    shown(programs));
+  for (const fs::path& program : {locations.check, locations.kattis})
+    if (!fs::is_regular_file(program))
+      throw HostFault("no " + shown(program.filename()) + " beside the judge in " +
+                      shown(programs));
   return locations;
 }

@@ -1,7 +1,9 @@
 // judge: a problem setter's solution judged on every test of the problem, as a judging system
 // would: each run under the problem's limits in a fresh temporary folder, each output through
 // the project's own check, one row per test and a summary; it stops at the first test that is
-// not accepted. Call: judge SOLUTION [DATA_DIR] [--expect VERDICT].
+// not accepted. Given a submissions folder, every submission in it, a row each. Call:
+// judge SOLUTION [DATA_DIR] [--expect VERDICT] [--no-control-group], or
+// judge SUBMISSIONS_DIR [DATA_DIR] [--all] [-j N] [--html FILE] [--no-control-group].
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +12,9 @@
 #include <vector>
 
 #include "framework/help_and_version.h"
+#include "framework/started_name.h"
 #include "host/child_process.h"
+#include "host/control_group.h"
 #include "host/fault.h"
 #include "host/limits.h"
 #include "host/shown.h"
@@ -20,20 +24,29 @@
 #include "judge/command_line.h"
 #include "judge/judging_table.h"
 #include "judge/locations.h"
-#include "judge/output_check.h"
+#include "judge/matrix_page.h"
+#include "judge/matrix_table.h"
 #include "judge/solution_program.h"
-#include "judge/solution_run.h"
+#include "judge/submission_list.h"
+#include "judge/submission_workers.h"
+#include "judge/test_verdict.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char Usage[] = " SOLUTION [DATA_DIR] [--expect VERDICT]\n";
+// Each after "usage: " or "   or: " and the name the program was started by.
+const char SolutionUsage[] = " SOLUTION [DATA_DIR] [--expect VERDICT] [--no-control-group]\n";
+const char FolderUsage[] =
+    " SUBMISSIONS_DIR [DATA_DIR] [--all] [-j N] [--html FILE] [--no-control-group]\n";
 
-// After "usage: " and the name the program was started by.
+std::string usage() {
+  return SolutionUsage + ("   or: " + startedName()) + FolderUsage;
+}
+
+// After the usage.
 const char Help[] =
-    " SOLUTION [DATA_DIR] [--expect VERDICT]\n"
     "Judges a solution of the path cover problem on every test in DATA_DIR: sample/ then\n"
     "secret/, each in name order, NAME.in and NAME.ans; by default the problem's own tests.\n"
     "It stops at the first test that is not accepted.\n"
@@ -42,14 +55,26 @@ const char Help[] =
     "Each run has the problem's time and memory limits (a file DATA_DIR/limits, with lines\n"
     "time_limit SECONDS and memory_limit MIB, replaces them), a wall clock of twice the time\n"
     "and a second, 64 MiB of output, and a fresh temporary folder as its working folder.\n"
+    "The CPU time and memory of every process a run starts count against the limits together,\n"
+    "counted in a control group where one can be made.\n"
     "The check judges each output. One row per test: its name, the verdict (AC, WA, PE, TLE,\n"
     "MLE, OLE, RTE, or JE when the check fails), the CPU time, the peak memory and the\n"
-    "message; then a summary line.\n"
+    "message (check-kattis's; with PATHCOVER_LANGUAGE=ru the check's Russian one); then a\n"
+    "summary line, which says how the processes were counted.\n"
     "--expect VERDICT  the verdict the submission is filed under: AC, WA, TLE, RTE, or\n"
     "                  accepted, wrong_answer, time_limit_exceeded, run_time_error; WA takes a\n"
     "                  PE, RTE takes an MLE or an OLE.\n"
-    "Exit status: 0 every test accepted (with --expect: the verdict is as filed); 1 otherwise,\n"
-    "or a fault; 2 a wrong command line.\n"
+    "--no-control-group  count without control groups even where they can be made.\n"
+    "SUBMISSIONS_DIR holds accepted/, wrong_answer/, time_limit_exceeded/ and run_time_error/:\n"
+    "each submission in them is judged, up to its first failure, and passes when that failure is\n"
+    "its folder's verdict (for accepted/, none). One row per submission, then how many are as\n"
+    "expected.\n"
+    "--all      every submission on every test.\n"
+    "-j N       N submissions side by side (at most the processors); one at a time by default.\n"
+    "--html FILE  the matrix of every submission and test as one page, with draw's picture of\n"
+    "           each rejected output.\n"
+    "Exit status: 0 every test accepted (with --expect: the verdict is as filed; for a folder:\n"
+    "every submission as expected); 1 otherwise, or a fault; 2 a wrong command line.\n"
     "This is no sandbox: the solution runs as you, with all your rights.\n";
 
 // Beyond 0, 1 and 2.
@@ -63,20 +88,29 @@ int finish(JudgingTable& table, const JudgeRequest& request, Outcome outcome,
   if (request.expected)
     summary += asWanted ? ", as expected"
                         : std::string(", not the expected ") + shortName(*request.expected);
-  table.summary(summary);
+  table.line(summary + "; " + countingName());
   return asWanted ? 0 : 1;
+}
+
+fs::path testsFolder(const JudgeRequest& request, const Locations& locations) {
+  return request.dataDir.empty() ? locations.data : fs::path(request.dataDir);
+}
+
+// DATA_DIR/limits where the data folder is given and has them, else the problem's.
+Limits problemLimits(const JudgeRequest& request, const Locations& locations) {
+  fs::path dataDir = testsFolder(request, locations);
+  return readLimits(request.dataDir.empty() || !fs::exists(dataDir / "limits")
+                        ? locations.limits
+                        : dataDir / "limits");
 }
 
 int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
   takeOverInterruptions();
   reapOrphans();
+  chooseCounting(request.controlGroups);
   Locations locations = findLocations();
-  fs::path dataDir = request.dataDir.empty() ? locations.data : fs::path(request.dataDir);
-  fs::path limitsFile = request.dataDir.empty() || !fs::exists(dataDir / "limits")
-                            ? locations.limits
-                            : dataDir / "limits";
-  Limits limits = readLimits(limitsFile);
-  std::vector<TestFiles> tests = findTests(dataDir);
+  Limits limits = problemLimits(request, locations);
+  std::vector<TestFiles> tests = findTests(testsFolder(request, locations));
   std::size_t nameWidth = 0;
   for (const TestFiles& test : tests) nameWidth = std::max(nameWidth, columns(shown(test.name)));
   table.setNameWidth(nameWidth);
@@ -84,7 +118,6 @@ int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
   TemporaryFolder scratch("judge");
   if (isCppSource(request.solution)) table.progress("compiling " + shown(request.solution));
   fs::path program = solutionProgram(request.solution, scratch);
-  fs::path output = scratch.file("output");
   double slowest = 0;
   long peak = 0;
   for (std::size_t i = 0; i < tests.size(); ++i) {
@@ -92,19 +125,13 @@ int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
     std::string counted =
         " (test " + std::to_string(i + 1) + " of " + std::to_string(tests.size()) + ")";
     table.progress(shown(test.name) + counted);
-    SolutionRun run = runSolution(program, test.input, output, limits, scratch);
-    Outcome outcome = run.outcome;
-    std::string message = run.message;
-    if (outcome == Outcome::Accepted) {
-      CheckedOutput checked = checkOutput(locations.check, test, output, scratch);
-      outcome = checked.outcome;
-      message = checked.message;
-    }
-    table.row(shown(test.name), outcome, run.cpuSeconds, run.peakMemoryKiB, message);
-    slowest = std::max(slowest, run.cpuSeconds);
-    peak = std::max(peak, run.peakMemoryKiB);
-    if (outcome != Outcome::Accepted)
-      return finish(table, request, outcome, "on " + shown(test.name) + counted);
+    TestVerdict verdict = judgeOnTest(program, test, locations, limits, scratch);
+    table.row(shown(test.name), verdict.outcome, verdict.cpuSeconds, verdict.peakMemoryKiB,
+              verdict.message);
+    slowest = std::max(slowest, verdict.cpuSeconds);
+    peak = std::max(peak, verdict.peakMemoryKiB);
+    if (verdict.outcome != Outcome::Accepted)
+      return finish(table, request, verdict.outcome, "on " + shown(test.name) + counted);
   }
   char figures[64];
   std::snprintf(figures, sizeof figures, ", slowest %.3f s, peak %.1f MiB", slowest,
@@ -113,11 +140,45 @@ int judgeSolution(const JudgeRequest& request, JudgingTable& table) {
                 "on all " + std::to_string(tests.size()) + " tests" + figures);
 }
 
+int judgeFolder(const JudgeRequest& request, JudgingTable& table) {
+  takeOverInterruptions();
+  reapOrphans();
+  chooseCounting(request.controlGroups);
+  Locations locations = findLocations();
+  std::vector<Submission> submissions = findSubmissions(request.solution);
+  MatrixRequest matrix{locations,
+                       problemLimits(request, locations),
+                       findTests(testsFolder(request, locations)),
+                       request.everyTest,
+                       !request.page.empty(),
+                       request.jobs};
+  if (matrix.pictures && !fs::is_regular_file(locations.draw))
+    throw HostFault("no " + shown(locations.draw.filename()) +
+                    " beside the judge, for the page's pictures");
+  TemporaryFolder scratch("judge");
+  MatrixTable rows(table, submissions, matrix.tests);
+  judgeSubmissions(submissions, matrix, scratch,
+                   {[&](std::size_t submission, int test) { rows.started(submission, test); },
+                    [&](std::size_t submission, const SubmissionResult& result) {
+                      rows.finished(submission, result);
+                    }});
+  std::size_t expected = 0;
+  for (std::size_t i = 0; i < submissions.size(); ++i)
+    expected += asFiled(submissions[i], rows.results()[i]);
+  std::string summary = std::to_string(expected) + " of " + std::to_string(submissions.size()) +
+                        " submissions as expected; " + howRun(request.everyTest, request.jobs) +
+                        "; " + countingName();
+  if (!request.page.empty())
+    writeMatrixPage(request.page, submissions, matrix.tests, rows.results(), summary);
+  table.line(summary);
+  return expected == submissions.size() ? 0 : 1;
+}
+
 // Every fault, of the judge's own or of the file system, ends here with one line.
 int judgeOrFail(const JudgeRequest& request) {
   JudgingTable table;
   try {
-    return judgeSolution(request, table);
+    return request.submissionsFolder ? judgeFolder(request, table) : judgeSolution(request, table);
   } catch (const std::exception& error) {
     table.clearProgress();
     return reportFault(faultLine(error));
@@ -128,10 +189,11 @@ int judgeOrFail(const JudgeRequest& request) {
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
-  answerHelpAndVersion(Help);
+  const std::string help = usage() + Help;
+  answerHelpAndVersion(help.c_str());
   std::optional<JudgeRequest> request = readCommandLine();
   if (!request) {
-    showUsage(Usage);
+    showUsage(usage().c_str());
     platform::endProcess(UsageExitStatus);
   }
   platform::endProcess(judgeOrFail(*request));

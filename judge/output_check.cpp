@@ -1,8 +1,12 @@
 // Runs the check on one output with a result file and reads its verdict and comment from it, the
-// comment's code page 866 bytes shown as UTF-8 glyphs.
+// comment's code page 866 bytes shown as UTF-8 glyphs; a rejected output goes through the
+// English front end too, as problemtools would run it, for its message.
 #include "judge/output_check.h"
 
 #include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "framework/render.h"
 #include "framework/text.h"
@@ -12,6 +16,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The Kattis format's exit status for a rejected output.
+constexpr int KattisRejected = 43;
 
 // The value of the result file's line that starts with `key`, without its CR LF.
 std::string resultLine(const std::string& result, const std::string& key) {
@@ -43,14 +50,40 @@ std::string glyphs(const std::string& bytes) {
   return std::string(piece.bytes, piece.size);
 }
 
+// The English front end's message on an output the check rejected, without the verdict it
+// starts with; the two disagreeing is the judge's error.
+CheckedOutput englishMessage(Outcome outcome, const fs::path& kattis, const TestFiles& test,
+                             const fs::path& output, const TemporaryFolder& scratch) {
+  fs::path feedback = scratch.freshFolder("feedback");
+  ChildCommand command;
+  command.program = kattis.string();
+  command.arguments = {"check-kattis", test.input.string(), test.answer.string(),
+                       feedback.string() + "/"};
+  command.standardInput = output.string();
+  command.standardError = scratch.file("kattis-console").string();
+  ChildEnd end = runChild(command);
+  if (!WIFEXITED(end.status) || WEXITSTATUS(end.status) != KattisRejected)
+    return {Outcome::JudgeError, "check-kattis does not reject the output: " +
+                                     oneLine(readWholeFile(command.standardError))};
+  std::string message = oneLine(readWholeFile(feedback / "judgemessage.txt"));
+  for (const char* verdict : {"wrong answer: ", "presentation error: "})
+    if (message.rfind(verdict, 0) == 0) message = message.substr(std::strlen(verdict));
+  return {outcome, message};
+}
+
+bool russianAsked() {
+  const char* language = std::getenv("PATHCOVER_LANGUAGE");
+  return language != nullptr && std::strcmp(language, "ru") == 0;
+}
+
 }  // namespace
 
-CheckedOutput checkOutput(const fs::path& check, const TestFiles& test, const fs::path& output,
+CheckedOutput checkOutput(const Locations& locations, const TestFiles& test, const fs::path& output,
                           const TemporaryFolder& scratch) {
   fs::path result = scratch.file("result");
   fs::remove(result);
   ChildCommand command;
-  command.program = check.string();
+  command.program = locations.check.string();
   command.arguments = {"check", test.input.string(), output.string(), test.answer.string(),
                        result.string()};
   command.standardError = scratch.file("check-console").string();
@@ -64,8 +97,10 @@ CheckedOutput checkOutput(const fs::path& check, const TestFiles& test, const fs
   std::string number = resultLine(text, ".Result Number = ");
   std::string message = glyphs(resultLine(text, ".Check Comments = "));
   if (number == "0") return {Outcome::Accepted, message};
-  if (number == "1") return {Outcome::WrongAnswer, message};
-  if (number == "2") return {Outcome::PresentationError, message};
-  return {Outcome::JudgeError,
-          "the check wrote a verdict the judge does not know: " + glyphs(number)};
+  if (number != "1" && number != "2")
+    return {Outcome::JudgeError,
+            "the check wrote a verdict the judge does not know: " + glyphs(number)};
+  Outcome outcome = number == "1" ? Outcome::WrongAnswer : Outcome::PresentationError;
+  if (russianAsked()) return {outcome, message};
+  return englishMessage(outcome, locations.kattis, test, output, scratch);
 }

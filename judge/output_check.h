@@ -1,5 +1,6 @@
 // A solution's output judged by the project's own check, with the test's input and answer and
-// a result file: the check's verdict and its comment, shown as UTF-8.
+// a result file: the check's verdict, and for an output it rejects the English front end's
+// message (line and column), or with PATHCOVER_LANGUAGE=ru the check's own comment, as UTF-8.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "host/temporary_folder.h"
 #include "host/test_folder.h"
+#include "judge/locations.h"
 #include "judge/outcome.h"
 
 struct CheckedOutput {
@@ -14,5 +16,5 @@ struct CheckedOutput {
   std::string message;
 };
 
-CheckedOutput checkOutput(const std::filesystem::path& check, const TestFiles& test,
+CheckedOutput checkOutput(const Locations& locations, const TestFiles& test,
                           const std::filesystem::path& output, const TemporaryFolder& scratch);

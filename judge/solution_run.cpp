@@ -9,15 +9,12 @@
 #include <cstring>
 
 #include "host/child_process.h"
+#include "host/folder_removal.h"
 #include "host/whole_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-double seconds(const timeval& time) {
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-}
 
 // libstdc++'s last words when an allocation fails and nothing catches it.
 bool diedOfBadAlloc(const fs::path& errors) {
@@ -51,21 +48,29 @@ SolutionRun runSolution(const fs::path& program, const fs::path& input, const fs
                                wallLimitMicroseconds(limits)};
   ChildEnd end = runChild(command);
 
-  SolutionRun run{Outcome::Accepted, seconds(end.usage.ru_utime) + seconds(end.usage.ru_stime),
-                  end.usage.ru_maxrss, ""};
+  // What it left there is removed before anything else is judged or run.
+  removeFolder(command.workingDirectory);
+
+  SolutionRun run{Outcome::Accepted, static_cast<double>(end.cpuMicroseconds) / 1e6,
+                  end.peakMemoryKiB, ""};
   int status = end.status;
   bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   bool signalled = WIFSIGNALED(status);
-  if (end.wallClockExpired) {
+  // Memory first: a run whose process the kernel ended at the limit may then wait out the clock.
+  if (end.memoryLimitPassed) {
+    run.outcome = Outcome::MemoryLimit;
+    run.message = "memory of all its processes over " + std::to_string(limits.memoryMiB) + " MiB";
+  } else if (end.wallClockExpired) {
     run.outcome = Outcome::TimeLimit;
     run.message =
         "wall clock over " + std::to_string(wallLimitMicroseconds(limits) / 1000000) + " s";
-  } else if ((signalled && WTERMSIG(status) == SIGPROF) || run.cpuSeconds > limits.timeSeconds) {
+  } else if ((signalled && WTERMSIG(status) == SIGPROF) || end.cpuLimitPassed ||
+             run.cpuSeconds > limits.timeSeconds) {
     run.outcome = Outcome::TimeLimit;
     run.message = "CPU time over " + std::to_string(limits.timeSeconds) + " s";
   } else if ((signalled && WTERMSIG(status) == SIGXFSZ) ||
-             fs::file_size(output) >= static_cast<std::uintmax_t>(OutputLimitBytes) ||
-             fs::file_size(errors) >= static_cast<std::uintmax_t>(OutputLimitBytes)) {
+             fs::file_size(output) > static_cast<std::uintmax_t>(OutputLimitBytes) ||
+             fs::file_size(errors) > static_cast<std::uintmax_t>(OutputLimitBytes)) {
     run.outcome = Outcome::OutputLimit;
     run.message = "output over " + std::to_string(OutputLimitBytes >> 20) + " MiB";
   } else if (!clean && diedOfBadAlloc(errors)) {

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -62,6 +64,13 @@ std::string nameAndVerdict(const std::string& row) {
   std::string name, verdict;
   words >> name >> verdict;
   return name + " " + verdict;
+}
+
+// A summary line without the way the judge counted, which depends on the machine; empty when the
+// line does not say it.
+std::string withoutCounting(const std::string& summary) {
+  std::size_t at = summary.find("; counted ");
+  return at == std::string::npos ? "" : summary.substr(0, at);
 }
 
 // Processes whose ids a solution wrote, one a line, that still exist.
@@ -195,8 +204,11 @@ TEST(Judge, EachDeliberateSolutionGetsItsVerdict) {
       {"wrong on the secret test",
        WrongOnSecret,
        {"sample/1 AC", "secret/1 WA"},
-       "решение не оптимальное 3>1"},
-      {"malformed", Malformed, {"sample/1 PE"}, "Вместо \"x\" ожидалось целое число"},
+       "3 paths, but 1 is enough"},
+      {"malformed",
+       Malformed,
+       {"sample/1 PE"},
+       "line 1, column 1: expected an integer, found \"x\""},
       {"a CPU loop", CpuLoop, {"sample/1 TLE"}, "CPU time over 1 s"},
       {"a sleeper", Sleeper, {"sample/1 TLE"}, "wall clock over 3 s"},
       {"an allocation beyond the limit",
@@ -214,7 +226,7 @@ TEST(Judge, EachDeliberateSolutionGetsItsVerdict) {
       {"standard output closed",
        ClosesOutput,
        {"sample/1 PE"},
-       "Неожиданный конец файла, ожидалось целое число"},
+       "expected an integer, found an empty output"},
       // Last, for its ids to be looked at after the table.
       {"children left running", leavesChildren(dir), {"sample/1 AC", "secret/1 AC"}, ""},
   };
@@ -326,6 +338,10 @@ TEST(Judge, ExpectTakesTheVerdictAsFiled) {
   EXPECT_TRUE(tmpIsEmpty(dir));
 }
 
+const char Usage[] = " SOLUTION [DATA_DIR] [--expect VERDICT] [--no-control-group]\n";
+const char FolderUsage[] =
+    " SUBMISSIONS_DIR [DATA_DIR] [--all] [-j N] [--html FILE] [--no-control-group]\n";
+
 TEST(Judge, HelpVersionAndUsage) {
   TempDir dir;
   for (std::string started : {"judge", "/usr/bin/pathcover-judge"}) {
@@ -333,9 +349,9 @@ TEST(Judge, HelpVersionAndUsage) {
     std::string shown = started.substr(started.rfind('/') + 1);
     ProcessRun help = runProcess(JUDGE_PROGRAM, {started, "--help"});
     EXPECT_EQ(help.exitStatus, 0);
-    EXPECT_EQ(help.standardOutput.rfind(
-                  "usage: " + shown + " SOLUTION [DATA_DIR] [--expect VERDICT]\n", 0),
-              0u);
+    EXPECT_EQ(
+        help.standardOutput.rfind("usage: " + shown + Usage + "   or: " + shown + FolderUsage, 0),
+        0u);
     EXPECT_NE(help.standardOutput.find("no sandbox"), std::string::npos);
     EXPECT_NE(help.standardOutput.find("64 MiB of output"), std::string::npos);
     EXPECT_EQ(help.standardError, "");
@@ -363,6 +379,16 @@ TEST(Judge, HelpVersionAndUsage) {
       {solution, "--time", "2"},
       {"--help", solution},
       {solution, ""},
+      {solution, "--all"},
+      {solution, "-j", "2"},
+      {solution, "--html", "page.html"},
+      {solution, "--no-control-group", "--no-control-group"},
+      {dir.path(), "--expect", "AC"},
+      {dir.path(), "-j", "0"},
+      {dir.path(), "-j", "two"},
+      {dir.path(), "-j"},
+      {dir.path(), "--html"},
+      {dir.path(), "--all", "--all"},
   };
   for (const std::vector<std::string>& arguments : wrong) {
     std::string label;
@@ -371,7 +397,8 @@ TEST(Judge, HelpVersionAndUsage) {
     ProcessRun run = judge(dir, arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.standardOutput, "");
-    EXPECT_EQ(run.standardError, "usage: judge SOLUTION [DATA_DIR] [--expect VERDICT]\n");
+    EXPECT_EQ(run.standardError,
+              std::string("usage: judge") + Usage + "   or: judge" + FolderUsage);
   }
 }
 
@@ -474,10 +501,11 @@ TEST(Judge, AFailureOfTheCheckIsAJudgeError) {
   EXPECT_TRUE(lines[1].ends_with("Вместо \"x\" ожидалось целое число (" +
                                  dir.path("data/secret/1.ans") + ")"))
       << lines[1];
-  EXPECT_EQ(lines[2], "JE on secret/1 (test 2 of 2), not the expected WA");
+  EXPECT_EQ(withoutCounting(lines[2]), "JE on secret/1 (test 2 of 2), not the expected WA");
 }
 
-// A test's name, a result file's comment and a fault's names reach the console only as glyphs.
+// A test's name, the English message (or the check's Russian comment, when asked) and a fault's
+// names reach the console only as glyphs.
 TEST(Judge, NamesAndMessagesAreShownAsGlyphs) {
   TempDir dir;
   writeData(dir);
@@ -493,6 +521,13 @@ TEST(Judge, NamesAndMessagesAreShownAsGlyphs) {
   std::vector<std::string> lines = linesOf(run.standardOutput);
   ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
   EXPECT_EQ(nameAndVerdict(lines[0]), "sample/←[31mред PE");
+  EXPECT_TRUE(lines[0].ends_with("  line 1, column 1: expected an integer, found \"←[2J\""))
+      << lines[0];
+  RunOptions russian;
+  russian.environment.push_back("PATHCOVER_LANGUAGE=ru");
+  run = judge(dir, {dir.path("solution.cpp"), dir.path("data")}, russian);
+  lines = linesOf(run.standardOutput);
+  ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
   EXPECT_TRUE(lines[0].ends_with("  Вместо \"←[2J\" ожидалось целое число")) << lines[0];
 
   ProcessRun fault = judge(dir, {dir.path("\x1b]0;x\a.cpp"), dir.path("data")});
@@ -556,12 +591,14 @@ TEST(Judge, ATerminalSeesProgress) {
   EXPECT_EQ(pieces[1], "sample/1 (test 1 of 2) ...");
   EXPECT_EQ(nameAndVerdict(pieces[2]), "sample/1 AC");
   EXPECT_EQ(pieces[3], "secret/1 (test 2 of 2) ...");
-  EXPECT_EQ(pieces[4].substr(pieces[4].find('\n') + 1), "WA on secret/1 (test 2 of 2)\n");
+  EXPECT_EQ(withoutCounting(pieces[4].substr(pieces[4].find('\n') + 1)),
+            "WA on secret/1 (test 2 of 2)");
 }
 
-// Ctrl-C or a SIGTERM while a solution runs: its processes ended, the temporary folder removed.
+// Ctrl-C, a SIGTERM, a closed terminal or a SIGQUIT while a solution runs: its processes ended, the
+// temporary folder removed.
 TEST(Judge, AnInterruptionEndsEveryProcess) {
-  for (int signal : {SIGINT, SIGTERM}) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
     TempDir dir;
     writeData(dir);
@@ -584,6 +621,36 @@ TEST(Judge, AnInterruptionEndsEveryProcess) {
   }
 }
 
+// In a submissions folder, the same for every worker running side by side.
+TEST(Judge, AnInterruptionEndsEveryWorker) {
+  TempDir dir;
+  writeData(dir);
+  std::string source = leavesChildren(dir);
+  source.replace(source.find("int n;"), 6, "sleep(100); int n;");
+  // Two side by side, where there are two processors.
+  const std::size_t sideBySide = std::thread::hardware_concurrency() > 1 ? 2 : 1;
+  fs::create_directories(dir.path("submissions/accepted"));
+  for (const char* name : {"first", "second"}) {
+    ProcessRun compiled = runProcess(GXX, {"g++", "-o", dir.path("submissions/accepted/") + name,
+                                           dir.write("waits.cpp", source)});
+    ASSERT_EQ(compiled.exitStatus, 0) << compiled.standardError;
+  }
+  RunOptions options;
+  options.whileRunning = [&](pid_t judgeProcess) {
+    // Each run leaves two children.
+    for (int i = 0; i < 30000 && linesOf(dir.read("pids")).size() < 2 * sideBySide; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(judgeProcess, SIGTERM);
+  };
+  ProcessRun run = judge(dir, {dir.path("submissions"), dir.path("data"), "-j", "2"}, options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "judge: interrupted\n");
+  EXPECT_EQ(linesOf(dir.read("pids")).size(), 2 * sideBySide);
+  EXPECT_TRUE(survivors(dir).empty());
+  EXPECT_TRUE(tmpIsEmpty(dir));
+}
+
 // Without DATA_DIR the problem's own tests, samples first.
 TEST(Judge, TheProblemsOwnTestsByDefault) {
   TempDir dir;
@@ -598,7 +665,7 @@ TEST(Judge, TheProblemsOwnTestsByDefault) {
   std::vector<std::string> lines = linesOf(run.standardOutput);
   ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
   EXPECT_EQ(nameAndVerdict(lines[0]), "sample/01 PE");
-  EXPECT_EQ(lines[1], "PE on sample/01 (test 1 of " + std::to_string(count) + ")");
+  EXPECT_EQ(withoutCounting(lines[1]), "PE on sample/01 (test 1 of " + std::to_string(count) + ")");
 }
 
 // Installed, the judge takes only pathcover-check beside it, never a check of another package.
@@ -610,6 +677,7 @@ TEST(Judge, InstalledItTakesTheInstalledCheck) {
   fs::copy_file(fs::path(PACKAGE_DATA_DIR) / "limits", dir.path("usr/share/pathcover/limits"));
   fs::copy_file(JUDGE_PROGRAM, dir.path("usr/bin/pathcover-judge"));
   fs::copy_file(CHECK_EXECUTABLE, dir.path("usr/bin/check"));
+  fs::copy_file(PROGRAMS_DIR "/check-kattis", dir.path("usr/bin/pathcover-kattis"));
   std::string solution = dir.write("solution.cpp", Accepted);
   std::string installed = dir.path("usr/bin/pathcover-judge");
   RunOptions options;
@@ -630,7 +698,404 @@ TEST(Judge, InstalledItTakesTheInstalledCheck) {
   fs::remove(dir.path("data/limits"));
   run = runProcess(installed, {"pathcover-judge", allocates, dir.path("data")}, options);
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(linesOf(run.standardOutput).back(), "MLE on sample/1 (test 1 of 2)");
+  EXPECT_EQ(withoutCounting(linesOf(run.standardOutput).back()), "MLE on sample/1 (test 1 of 2)");
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the path cover of a path on n vertices, from standard input, as `answer()`.
+const char AnswerPath[] = R"(
+#include <cstdio>
+int readCount() {
+  int n;
+  return std::scanf("%d", &n) == 1 ? n : 0;
+}
+void answer(int n) {
+  std::printf("1\n");
+  for (int v = 1; v <= n; ++v) std::printf("%d ", v);
+  std::printf("\n");
+}
+)";
+
+const char SpinningChild[] = R"(
+#include <unistd.h>
+#include <ctime>
+void spin(double seconds) {
+  volatile unsigned x = 0;
+  while (static_cast<double>(clock()) / CLOCKS_PER_SEC < seconds) x = x + 1;
+}
+// The answer comes from a child that spins first; the parent relays it and never waits.
+int main() {
+  int n = readCount();
+  int link[2];
+  if (pipe(link) != 0) return 1;
+  if (fork() == 0) {
+    spin(SECONDS);
+    dup2(link[1], 1);
+    answer(n);
+    return 0;
+  }
+  close(link[1]);
+  char block[256];
+  for (ssize_t got; (got = read(link[0], block, sizeof block)) > 0;) fwrite(block, 1, got, stdout);
+}
+)";
+
+const char MemoryInChildren[] = R"(
+#include <cstring>
+#include <cstdlib>
+#include <unistd.h>
+// Each child touches its block, says so, and holds it until the parent has answered; the parent
+// answers a while after all of them hold theirs.
+int main() {
+  int n = readCount();
+  int held[2], ready[2];
+  if (pipe(held) != 0 || pipe(ready) != 0) return 1;
+  for (int i = 0; i < CHILDREN; ++i)
+    if (fork() == 0) {
+      close(held[1]);
+      char* block = static_cast<char*>(std::malloc(MIB << 20));
+      if (block == nullptr) return 1;
+      std::memset(block, 1, MIB << 20);
+      if (write(ready[1], "", 1) != 1) return 1;
+      char c;
+      return static_cast<int>(read(held[0], &c, 1)) + block[12345];
+    }
+  close(ready[1]);
+  char c;
+  for (int i = 0; i < CHILDREN; ++i)
+    if (read(ready[0], &c, 1) != 1) return 1;
+  usleep(300000);
+  answer(n);
+}
+)";
+
+const char NestedFoldersThenExitOne[] = R"(
+#include <sys/stat.h>
+#include <unistd.h>
+#include <string>
+// On the first test it leaves 1,500 nested folders behind, their path far beyond PATH_MAX; on
+// the second it fails.
+int main() {
+  int n = readCount();
+  if (n == 3) return 1;
+  std::string name(200, 'd');
+  for (int i = 0; i < 1500; ++i)
+    if (mkdir(name.c_str(), 0700) != 0 || chdir(name.c_str()) != 0) return 2;
+  answer(n);
+}
+)";
+
+const char WritesBytes[] = R"(
+#include <cstring>
+// The answer, padded with blanks to exactly BYTES bytes.
+int main() {
+  int n = readCount();
+  long written = std::printf("1\n");
+  for (int v = 1; v <= n; ++v) written += std::printf("%d ", v);
+  static char blanks[1 << 16];
+  std::memset(blanks, ' ', sizeof blanks);
+  for (long left = BYTES - written - 1; left > 0; left -= sizeof blanks)
+    std::fwrite(blanks, 1, left < static_cast<long>(sizeof blanks) ? left : sizeof blanks, stdout);
+  std::printf("\n");
+}
+)";
+
+// A link in its folder to a folder outside, and a folder no one may read, left behind.
+std::string linksOutside(const TempDir& dir) {
+  return R"(
+#include <sys/stat.h>
+#include <unistd.h>
+int main() {
+  int n = readCount();
+  if (symlink(")" +
+         dir.path("outside") + R"(", "link") != 0) return 1;
+  if (mkdir("closed", 0700) != 0 || mkdir("closed/inner", 0700) != 0) return 1;
+  if (chmod("closed", 0) != 0) return 1;
+  answer(n);
+}
+)";
+}
+
+std::string withValues(const char* source, const std::string& values) {
+  return std::string(AnswerPath) + values + source;
+}
+
+// Processes whose environment holds `marker`: what a judging left running.
+std::vector<std::string> processesMarked(const std::string& marker) {
+  std::vector<std::string> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream environ(entry.path() / "environ", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+    if (text.find(marker) != std::string::npos) found.push_back(pid);
+  }
+  return found;
+}
+
+struct HostileCase {
+  const char* label;
+  std::string source;
+  std::vector<std::string> rows;  // each row's name and verdict
+  std::string message;            // what the last row's message holds
+  double leastSeconds = 0;        // the first row's CPU time is at least this
+  double leastMiB = 0;            // and its memory
+  bool fewDescriptors = false;    // judged under ulimit -n 64
+};
+
+// The CPU time and the memory of a row: "NAME VERDICT SECONDS s MIB MiB ...".
+std::pair<double, double> figuresOf(const std::string& row) {
+  std::istringstream words(row);
+  std::string name, verdict, unit;
+  double seconds = 0, mib = 0;
+  words >> name >> verdict >> seconds >> unit >> mib;
+  return {seconds, mib};
+}
+
+// Submissions a contestant could write against the judge, each under both ways of counting: in
+// a control group where the machine allows one, and by the judge's own watch, which
+// --no-control-group forces. Every one gets its verdict, and nothing is left running. The
+// temporary folders are in a relative TMPDIR.
+TEST(Judge, HostileSubmissionsGetTheirVerdictUnderBothWaysOfCounting) {
+  TempDir dir;
+  writeData(dir);
+  fs::create_directories(dir.path("outside"));
+  dir.write("outside/kept", "kept\n");
+  const long limit = 64L << 20;
+  const HostileCase cases[] = {
+      {"a child spins 2.5 s, never waited for",
+       withValues(SpinningChild, "#define SECONDS 2.5\n"),
+       {"sample/1 TLE"},
+       "CPU time over 1 s"},
+      {"a child spins 0.5 s, never waited for",
+       withValues(SpinningChild, "#define SECONDS 0.5\n"),
+       {"sample/1 AC", "secret/1 AC"},
+       "",
+       0.45},
+      {"four children hold 100 MiB each against 128",
+       withValues(MemoryInChildren, "#define CHILDREN 4\n#define MIB 100L\n"),
+       {"sample/1 MLE"},
+       "memory of all its processes over 128 MiB"},
+      {"a child holds 60 MiB",
+       withValues(MemoryInChildren, "#define CHILDREN 1\n#define MIB 60L\n"),
+       {"sample/1 AC", "secret/1 AC"},
+       "",
+       0,
+       60},
+      {"1,500 nested folders, then exit status 1, with 64 descriptors",
+       withValues(NestedFoldersThenExitOne, ""),
+       {"sample/1 AC", "secret/1 RTE"},
+       "exit status 1",
+       0,
+       0,
+       true},
+      {"an output of exactly 64 MiB",
+       withValues(WritesBytes, "#define BYTES " + std::to_string(limit) + "L\n"),
+       {"sample/1 AC", "secret/1 AC"},
+       ""},
+      {"an output of 64 MiB and a byte",
+       withValues(WritesBytes, "#define BYTES " + std::to_string(limit + 1) + "L\n"),
+       {"sample/1 OLE"},
+       "output over 64 MiB"},
+      {"a link outside and an unreadable folder left behind",
+       withValues(linksOutside(dir).c_str(), ""),
+       {"sample/1 AC", "secret/1 AC"},
+       ""},
+  };
+  for (const HostileCase& c : cases) {
+    std::string source = dir.write("hostile.cpp", c.source);
+    for (bool groups : {true, false}) {
+      SCOPED_TRACE(std::string(c.label) + (groups ? "" : ", --no-control-group"));
+      std::string marker = "HOSTILE_ROW=" + std::to_string(getpid()) + "-" + c.label;
+      std::vector<std::string> argv = {"judge", source, dir.path("data")};
+      if (!groups) argv.push_back("--no-control-group");
+      RunOptions options;
+      options.workingDirectory = dir.path();
+      options.environment.push_back("TMPDIR=tmp");
+      options.environment.push_back(marker);
+      ProcessRun run;
+      if (c.fewDescriptors) {
+        // The shell's $0 is the judge, and the rest its arguments.
+        argv[0] = JUDGE_PROGRAM;
+        argv.insert(argv.begin(), {"sh", "-c", "ulimit -n 64 && exec \"$0\" \"$@\""});
+        run = runProcess("/bin/sh", argv, options);
+      } else {
+        run = runProcess(JUDGE_PROGRAM, argv, options);
+      }
+      EXPECT_EQ(run.standardError, "");
+      std::vector<std::string> lines = linesOf(run.standardOutput);
+      ASSERT_EQ(lines.size(), c.rows.size() + 1) << run.standardOutput;
+      for (std::size_t i = 0; i < c.rows.size(); ++i)
+        EXPECT_EQ(nameAndVerdict(lines[i]), c.rows[i]) << lines[i];
+      const std::string& last = lines[c.rows.size() - 1];
+      EXPECT_TRUE(c.message.empty() || last.ends_with("  " + c.message)) << last;
+      auto [seconds, mib] = figuresOf(lines[0]);
+      EXPECT_GE(seconds, c.leastSeconds) << lines[0];
+      EXPECT_GE(mib, c.leastMiB) << lines[0];
+      EXPECT_TRUE(groups ||
+                  lines.back().ends_with("; counted by watching its processes (no control group)"))
+          << lines.back();
+      EXPECT_EQ(processesMarked(marker), std::vector<std::string>{});
+      EXPECT_TRUE(tmpIsEmpty(dir));
+      EXPECT_EQ(dir.read("outside/kept"), "kept\n");
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A submissions folder of compiled programs: each filed where it belongs but for
+// wrong_answer/accepted, which is accepted everywhere.
+void writeSubmissions(const TempDir& dir) {
+  struct Filed {
+    const char* name;
+    const char* source;
+  };
+  const Filed filed[] = {{"accepted/right", Accepted},
+                         {"wrong_answer/wrong", WrongOnSecret},
+                         {"wrong_answer/malformed", Malformed},
+                         {"wrong_answer/accepted", Accepted},
+                         {"run_time_error/crash", Crash}};
+  for (const Filed& f : filed) {
+    fs::create_directories(dir.path("submissions/" + fs::path(f.name).parent_path().string()));
+    ProcessRun compiled =
+        runProcess(GXX, {"g++", "-o", dir.path("submissions/" + std::string(f.name)),
+                         dir.write(fs::path(f.name).filename().string() + ".cpp", f.source)});
+    ASSERT_EQ(compiled.exitStatus, 0) << compiled.standardError;
+  }
+}
+
+// A row's name, verdict, first failure and whether it is as filed.
+std::string rowSummary(const std::string& row) {
+  std::istringstream words(row);
+  std::string name, verdict, first, failure;
+  words >> name >> verdict >> first >> first >> failure;
+  return name + " " + verdict + " " + failure + " " + (row.ends_with("as expected") ? "ok" : "not");
+}
+
+std::size_t count(const std::string& text, const std::string& piece) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++found;
+  return found;
+}
+
+// By default each submission up to its first failure; -j 2 runs two side by side and prints the
+// same rows in the same order, and -j never passes the processors; --all gives the whole matrix,
+// and --html its page.
+TEST(Judge, ASubmissionsFolderIsJudgedWhole) {
+  TempDir dir;
+  writeData(dir);
+  writeSubmissions(dir);
+  const std::vector<std::string> rows = {"accepted/right AC - ok", "wrong_answer/accepted AC - not",
+                                         "wrong_answer/malformed PE sample/1 ok",
+                                         "wrong_answer/wrong WA secret/1 ok",
+                                         "run_time_error/crash RTE sample/1 ok"};
+  // More jobs than processors are as many as the processors.
+  const unsigned processors = std::thread::hardware_concurrency();
+  for (const char* jobs : {"1", "2", "1000"}) {
+    SCOPED_TRACE(std::string("-j ") + jobs);
+    ProcessRun run = judge(dir, {dir.path("submissions"), dir.path("data"), "-j", jobs});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "");
+    std::vector<std::string> lines = linesOf(run.standardOutput);
+    ASSERT_EQ(lines.size(), rows.size() + 1) << run.standardOutput;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(rowSummary(lines[i]), rows[i]) << lines[i];
+    unsigned used = std::min(static_cast<unsigned>(std::stoi(jobs)), processors);
+    std::string how = used == 1 ? "one at a time" : std::to_string(used) + " side by side";
+    EXPECT_EQ(withoutCounting(lines.back()),
+              "4 of 5 submissions as expected; up to the first failure, " + how);
+    EXPECT_TRUE(tmpIsEmpty(dir));
+  }
+  fs::remove_all(dir.path("submissions/wrong_answer/accepted"));
+  ProcessRun run = judge(
+      dir, {dir.path("submissions"), "--all", dir.path("data"), "--html", dir.path("page.html")});
+  EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+  EXPECT_EQ(withoutCounting(linesOf(run.standardOutput).back()),
+            "4 of 4 submissions as expected; every test, one at a time");
+  std::string page = dir.read("page.html");
+  // Four submissions on two tests; the malformed output twice, the wrong one once, pictured.
+  EXPECT_EQ(count(page, "<td class=\"AC\" title"), 3u);
+  EXPECT_EQ(count(page, "<td class=\"PE\" title"), 2u);
+  EXPECT_EQ(count(page, "<td class=\"WA\" title"), 1u);
+  EXPECT_EQ(count(page, "<td class=\"RTE\" title"), 2u);
+  EXPECT_EQ(count(page, "<img "), 3u);
+  EXPECT_EQ(count(page, "src=\"data:image/svg+xml;base64,"), 3u);
+  for (const char* outside : {"<script", "http:", "https:", "src=\"file", "<link"})
+    EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+  EXPECT_NE(page.find("every test, one at a time"), std::string::npos);
+  EXPECT_TRUE(tmpIsEmpty(dir));
+}
+
+TEST(Judge, ASubmissionsFolderOfAnotherLayoutIsAFault) {
+  TempDir dir;
+  writeData(dir);
+  fs::create_directories(dir.path("empty"));
+  fs::create_directories(dir.path("misspelt/wrong_answers"));
+  fs::create_directories(dir.path("nested/accepted/more"));
+  const std::pair<std::string, std::string> cases[] = {
+      {"empty", "no submissions in " + dir.path("empty")},
+      {"misspelt",
+       dir.path("misspelt/wrong_answers") +
+           " is not accepted/, wrong_answer/, time_limit_exceeded/ nor run_time_error/"},
+      {"nested", dir.path("nested/accepted/more") + " is no submission: not a file"},
+  };
+  for (const auto& [folder, message] : cases) {
+    SCOPED_TRACE(folder);
+    ProcessRun run = judge(dir, {dir.path(folder), dir.path("data")});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError, "judge: " + message + "\n");
+    EXPECT_TRUE(tmpIsEmpty(dir));
+  }
+}
+
+// On a terminal a progress line names the submission and the test; each row replaces it.
+TEST(Judge, ATerminalSeesTheSubmissionsProgress) {
+  TempDir dir;
+  writeData(dir);
+  writeSubmissions(dir);
+  TerminalRun run = judgeOnTerminal(dir, {"judge", dir.path("submissions"), dir.path("data")});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.screen.find("\r\x1b[K0 of 5 done; accepted/right on sample/1 (test 1 of 2) ..."),
+            std::string::npos)
+      << run.screen;
+  EXPECT_NE(run.screen.find("\r\x1b[K1 of 5 done; wrong_answer/accepted compiling ..."),
+            std::string::npos)
+      << run.screen;
+  EXPECT_NE(run.screen.find("\r\x1b[Kaccepted/right  "), std::string::npos) << run.screen;
+}
+
+// The page opens in headless Chromium without a message on its console.
+TEST(Judge, ChromiumShowsTheMatrixPageWithoutAnError) {
+  const char chromium[] = "/usr/bin/chromium";
+  if (!fs::exists(chromium))
+    GTEST_SKIP() << chromium << " is not installed (Debian: chromium), so no browser opens the "
+                 << "page here";
+  TempDir dir;
+  writeData(dir);
+  writeSubmissions(dir);
+  judge(dir, {dir.path("submissions"), dir.path("data"), "--all", "--html", dir.path("page.html")});
+  std::vector<std::string> argv = {"chromium", "--headless"};
+  // Chromium refuses to run as root inside its sandbox.
+  if (geteuid() == 0) argv.push_back("--no-sandbox");
+  for (const std::string& option :
+       {std::string("--disable-gpu"), std::string("--enable-logging=stderr"),
+        "--user-data-dir=" + dir.path("profile"), "--screenshot=" + dir.path("shot.png"),
+        "file://" + dir.path("page.html")})
+    argv.push_back(option);
+  RunOptions options;
+  options.environment = {"PATH=/usr/bin:/bin", "HOME=" + dir.path(), "LC_ALL=C.UTF-8"};
+  ProcessRun run = runProcess(chromium, argv, options);
+  EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(run.standardError.find("CONSOLE"), std::string::npos) << run.standardError;
+  EXPECT_TRUE(fs::exists(dir.path("shot.png")));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <map>
 #include <set>
@@ -490,38 +489,31 @@ TEST(ProblemPackage, PolygonFolder) {
   EXPECT_EQ(readFile(root / "statement-sections/russian/name.tex"), "Покрытие путями\n");
 }
 
-// Every packaged submission through the local judge, on the packaged tests: the folder it is
-// filed in is the verdict it must get, so a submission filed later is judged as well.
+// Every packaged submission through the local judge's submissions mode, on the packaged tests,
+// as a setter judges them: the folder each is filed in is the verdict it must get, so a
+// submission filed later is judged as well. Side by side (the test's PROCESSORS), up to each
+// one's first failure, in CPU time.
 TEST(ProblemData, TheJudgeGivesEverySubmissionItsFolder) {
   TempDir dir;
   ASSERT_EQ(package(dir, "kattis", "out").exitStatus, 0);
   fs::path root = dir.path("out/pathcover");
-  const std::set<std::string> folders = {"accepted", "wrong_answer", "time_limit_exceeded",
-                                         "run_time_error"};
+  std::size_t submissions = 0;
   std::map<std::string, int> judged;
-  // Every submission is judged at once, each by a judge of its own: the judge measures CPU time,
-  // so the verdicts are those of a run alone, and the slowest submission sets the test's time.
-  std::vector<std::pair<fs::path, std::future<ProcessRun>>> runs;
-  for (const fs::directory_entry& folder : fs::directory_iterator(root / "submissions")) {
-    std::string verdict = folder.path().filename().string();
-    EXPECT_TRUE(folders.count(verdict)) << "submissions/" << verdict << " is no verdict's folder";
+  for (const fs::directory_entry& folder : fs::directory_iterator(root / "submissions"))
     for (const fs::directory_entry& submission : fs::directory_iterator(folder.path())) {
       EXPECT_EQ(submission.path().extension(), ".cpp")
           << submission.path() << ": the judge compiles C++ alone";
-      runs.emplace_back(submission.path(), std::async(std::launch::async, [=] {
-                          return runProcess(JUDGE_PROGRAM,
-                                            {"judge", submission.path().string(),
-                                             (root / "data").string(), "--expect", verdict});
-                        }));
-      ++judged[verdict];
+      ++submissions;
+      ++judged[folder.path().filename().string()];
     }
-  }
-  for (auto& [submission, future] : runs) {
-    SCOPED_TRACE(fs::relative(submission, root).string());
-    ProcessRun run = future.get();
-    EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
-    EXPECT_EQ(run.standardError, "");
-  }
+  ProcessRun run = runProcess(JUDGE_PROGRAM, {"judge", (root / "submissions").string(),
+                                              (root / "data").string(), "-j", JUDGE_JOBS});
+  EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+  EXPECT_EQ(run.standardError, "");
+  std::string all = std::to_string(submissions);
+  EXPECT_NE(run.standardOutput.find("\n" + all + " of " + all + " submissions as expected; "),
+            std::string::npos)
+      << run.standardOutput;
   EXPECT_GE(judged["accepted"], 1);
   EXPECT_GE(judged["wrong_answer"], 1);
 }
