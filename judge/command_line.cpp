@@ -3,11 +3,12 @@
 // solution).
 #include "judge/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <string_view>
-#include <thread>
 
+#include "host/processors.h"
 #include "platform/platform.h"
 
 namespace {
@@ -20,8 +21,7 @@ int jobsCount(std::string_view text) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
   if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > MostJobs)
     return 0;
-  int processors = static_cast<int>(std::thread::hardware_concurrency());
-  return processors > 0 && jobs > processors ? processors : jobs;
+  return std::min(jobs, usableProcessors());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/processors.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -504,8 +505,9 @@ TEST(Judge, AFailureOfTheCheckIsAJudgeError) {
   EXPECT_EQ(withoutCounting(lines[2]), "JE on secret/1 (test 2 of 2), not the expected WA");
 }
 
-// A test's name, the English message (or the check's Russian comment, when asked) and a fault's
-// names reach the console only as glyphs.
+// A test's name, the check's Russian comment (when asked) and a fault's names reach the console
+// only as glyphs, and the English message quotes every byte that is not printable ASCII as \xNN:
+// no escape byte reaches it.
 TEST(Judge, NamesAndMessagesAreShownAsGlyphs) {
   TempDir dir;
   writeData(dir);
@@ -513,7 +515,7 @@ TEST(Judge, NamesAndMessagesAreShownAsGlyphs) {
   fs::remove(dir.path("data/sample/1.ans"));
   dir.write("data/sample/\x1b[31mред.in", "2\n1 2\n");
   dir.write("data/sample/\x1b[31mред.ans", "1\n");
-  // The checker quotes the bad token, escape byte and all.
+  // The checker quotes the bad token, its escape byte as \x1B in English.
   const char quotesEscape[] = "#include <cstdio>\nint main() { std::printf(\"\\x1b[2J\\n\"); }\n";
   ProcessRun run = judge(dir, {dir.write("solution.cpp", quotesEscape), dir.path("data")});
   EXPECT_EQ(run.exitStatus, 1);
@@ -521,7 +523,7 @@ TEST(Judge, NamesAndMessagesAreShownAsGlyphs) {
   std::vector<std::string> lines = linesOf(run.standardOutput);
   ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
   EXPECT_EQ(nameAndVerdict(lines[0]), "sample/←[31mред PE");
-  EXPECT_TRUE(lines[0].ends_with("  line 1, column 1: expected an integer, found \"←[2J\""))
+  EXPECT_TRUE(lines[0].ends_with("  line 1, column 1: expected an integer, found \"\\x1B[2J\""))
       << lines[0];
   RunOptions russian;
   russian.environment.push_back("PATHCOVER_LANGUAGE=ru");
@@ -628,7 +630,7 @@ TEST(Judge, AnInterruptionEndsEveryWorker) {
   std::string source = leavesChildren(dir);
   source.replace(source.find("int n;"), 6, "sleep(100); int n;");
   // Two side by side, where there are two processors.
-  const std::size_t sideBySide = std::thread::hardware_concurrency() > 1 ? 2 : 1;
+  const std::size_t sideBySide = usableProcessors() > 1 ? 2 : 1;
   fs::create_directories(dir.path("submissions/accepted"));
   for (const char* name : {"first", "second"}) {
     ProcessRun compiled = runProcess(GXX, {"g++", "-o", dir.path("submissions/accepted/") + name,
@@ -997,7 +999,7 @@ TEST(Judge, ASubmissionsFolderIsJudgedWhole) {
                                          "wrong_answer/wrong WA secret/1 ok",
                                          "run_time_error/crash RTE sample/1 ok"};
   // More jobs than processors are as many as the processors.
-  const unsigned processors = std::thread::hardware_concurrency();
+  const unsigned processors = static_cast<unsigned>(usableProcessors());
   for (const char* jobs : {"1", "2", "1000"}) {
     SCOPED_TRACE(std::string("-j ") + jobs);
     ProcessRun run = judge(dir, {dir.path("submissions"), dir.path("data"), "-j", jobs});

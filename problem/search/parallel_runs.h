@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/processors.h"
 #include "problem/search/wrong_kinds.h"
 
 // Runs `body(index, runner)` for every index below `count`.
@@ -22,8 +23,8 @@ void inParallel(std::size_t count, const std::filesystem::path& scratch, Body bo
   std::mutex faultGuard;
   std::exception_ptr fault;
   std::vector<std::thread> threads;
-  unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-  for (unsigned t = 0; t < processors; ++t) {
+  int processors = usableProcessors();
+  for (int t = 0; t < processors; ++t) {
     std::filesystem::path folder = scratch / std::to_string(t);
     std::filesystem::create_directories(folder);
     threads.emplace_back([&, folder] {
