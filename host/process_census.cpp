@@ -72,8 +72,8 @@ std::vector<pid_t> childrenOfThisProcess() {
 }
 
 Usage usageOf(const std::vector<pid_t>& processes) {
-  static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-  static const long pageKiB = sysconf(_SC_PAGESIZE) / 1024;
+  static const long TicksPerSecond = sysconf(_SC_CLK_TCK);
+  static const long PageKiB = sysconf(_SC_PAGESIZE) / 1024;
   Usage usage;
   for (pid_t pid : processes) {
     // state ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt, then utime stime
@@ -85,8 +85,8 @@ Usage usageOf(const std::vector<pid_t>& processes) {
                     &user, &system, &childrenUser, &childrenSystem, &resident) != 5)
       continue;
     long ticks = user + system + childrenUser + childrenSystem;
-    usage.cpuMicroseconds += ticks * (1000000 / ticksPerSecond);
-    usage.residentKiB += resident * pageKiB;
+    usage.cpuMicroseconds += ticks * (1000000 / TicksPerSecond);
+    usage.residentKiB += resident * PageKiB;
   }
   return usage;
 }
