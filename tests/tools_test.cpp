@@ -407,6 +407,22 @@ TEST(Tools, RunWithTheStackOfAJudge) {
 
 // The subset program's table does not fit in 64 MiB of address space: a fault, not an abort.
 // Everything else fits.
+// Without a TMPDIR to hold the optimum for the check, draw says so and leaves nothing.
+TEST(Tools, DrawNamesATemporaryFolderItCannotUse) {
+  const ToolCase cases[] = {
+      {"a missing folder", SmallTest, "1\n", "TMPDIR=missing draw input answer", 1, "",
+       "missing: cannot create a file for the optimum there: No such file or directory\n"},
+      {"a file", SmallTest, "1\n", "TMPDIR=input draw input answer", 1, "",
+       "input: cannot create a file for the optimum there: Not a directory\n"},
+      // rmdir fails on a folder that is not empty.
+      {"nothing left for a missing output or a folder", SmallTest, "",
+       "mkdir t && TMPDIR=t draw input missing >/dev/null && TMPDIR=t draw input t >/dev/null && "
+       "rmdir t",
+       0, "", ""},
+  };
+  expectRows(std::begin(cases), std::end(cases));
+}
+
 TEST(Tools, RunWithTooLittleMemoryForTheExactSearch) {
   if (PROGRAMS_SANITIZED) GTEST_SKIP() << "a sanitizer reserves terabytes of address space";
   const std::string memoryFault = "input: not enough memory for the exact search\n";
@@ -420,6 +436,11 @@ TEST(Tools, RunWithTooLittleMemoryForTheExactSearch) {
        ""},
       {"solve without the subset program", SmallTest, "", "ulimit -v 65536 && solve input", 0,
        "1\n1 2 3 4\n", ""},
+      // draw's optimum, for a cover or in place of the jury's answer, and no file left behind.
+      {"draw --cover", hubInput(), "", "ulimit -v 65536 && draw --cover input", 1, "", memoryFault},
+      {"draw's optimum for an output", hubInput(), "2\n",
+       "mkdir t && ulimit -v 65536 && TMPDIR=t draw input answer; s=$?; rmdir t && exit $s", 1, "",
+       memoryFault},
   };
   expectRows(std::begin(cases), std::end(cases));
 }

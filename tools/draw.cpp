@@ -7,11 +7,14 @@
 // tools' rules first, and their faults get the tools' messages.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "check/path_cover.h"
 #include "drawing/picture.h"
@@ -21,6 +24,7 @@
 #include "judges/message.h"
 #include "platform/platform.h"
 #include "solver/min_path_cover.h"
+#include "tools/exact_cover.h"
 #include "tools/graph_file_reader.h"
 #include "tools/output_paths.h"
 #include "tools/strict_answer.h"
@@ -97,15 +101,25 @@ PictureFault pictureFault(const Fault& fault) {
   }
 }
 
-// The solver's optimum as an answer file of the count alone, for the check to read.
-std::string optimumAnswer() {
-  std::string name = (std::filesystem::temp_directory_path() / "draw-answer-XXXXXX").string();
+// The solver's optimum as an answer file of the count alone, for the check to read, in TMPDIR
+// or /tmp. The caller removes it once the check has it open.
+std::string optimumAnswer(const GraphFileReader& input) {
+  std::string count = std::to_string(exactCover(graph, input).size()) + "\n";
+  const char* given = std::getenv("TMPDIR");
+  std::string folder = given != nullptr && *given != '\0' ? given : "/tmp";
+  std::string name = folder + "/draw-answer-XXXXXX";
   int descriptor = mkstemp(name.data());
-  std::string count = std::to_string(minimumPathCover(graph).size()) + "\n";
-  if (descriptor < 0 ||
-      write(descriptor, count.data(), count.size()) != static_cast<ssize_t>(count.size()))
-    endWithFault(name.c_str(), "", "cannot write the optimum for the check");
+  if (descriptor < 0)
+    endWithFault(
+        folder.c_str(), "",
+        std::string("cannot create a file for the optimum there: ") + std::strerror(errno));
+  bool written =
+      write(descriptor, count.data(), count.size()) == static_cast<ssize_t>(count.size());
   close(descriptor);
+  if (!written) {
+    std::remove(name.c_str());
+    endWithFault(name.c_str(), "", "cannot write the optimum for the check");
+  }
   return name;
 }
 
@@ -149,6 +163,10 @@ void deliverVerdict(const VerdictReport& report) {
   writePicture(picture);
 }
 
+// Draws what the command line names; a picture too large for the memory left ends as a fault of
+// the input, never as an abort.
+[[noreturn]] void draw(const std::vector<std::string>& files, bool cover);
+
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   ParsedArguments arguments = parseArguments({{"--cover", false}, {"-o", true}}, Help);
@@ -162,7 +180,14 @@ int main(int argc, char** argv) {
         " INPUT [OUTPUT [ANSWER]] [--cover] [-o FILE], with --cover for INPUT alone; the files "
         "are named, not read from standard input");
   pictureFile = arguments.value("-o");
+  try {
+    draw(files, cover);
+  } catch (const std::bad_alloc&) {
+    endWithFault(files[0].c_str(), "", "not enough memory to draw");
+  }
+}
 
+void draw(const std::vector<std::string>& files, bool cover) {
   GraphFileReader input(files[0].c_str());
   graph = readStrictInput(input);
   std::ifstream inputText(files[0], std::ios::binary);
@@ -176,7 +201,7 @@ int main(int argc, char** argv) {
     picture.title = files[0];
     picture.caption = {graphSummary(listed, English)};
     if (cover) {
-      picture.paths = minimumPathCover(graph);
+      picture.paths = exactCover(graph, input);
       picture.caption[0] += optimumOf(picture.paths.size(), English);
     }
     addListingNote(picture);
@@ -185,12 +210,16 @@ int main(int argc, char** argv) {
 
   title = files[1];
   outputName = files[1].c_str();
-  std::string answerName = files.size() == 3 ? files[2] : optimumAnswer();
   setMessageLanguage(Language::English);
   inputStream.open(files[0].c_str(), RoleInput);
+  if (files.size() == 2) {
+    // Opened and gone before the output is opened, whose faults end the run.
+    std::string optimum = optimumAnswer(input);
+    answerStream.open(optimum.c_str(), RoleAnswer);
+    std::remove(optimum.c_str());
+  }
   outputStream.open(outputName, RoleOutput);
-  answerStream.open(answerName.c_str(), RoleAnswer);
-  if (files.size() == 2) std::remove(answerName.c_str());
+  if (files.size() == 3) answerStream.open(files[2].c_str(), RoleAnswer);
   readGraph();
   checkPaths();
 }
