@@ -1,11 +1,11 @@
 #include "host/usage.h"
 
-#include <string>
-
 #include "framework/started_name.h"
 #include "platform/platform.h"
 
-void showUsage(const char* usage) {
-  std::string line = "usage: " + startedName() + usage;
-  platform::writeStandardError(line.data(), line.size());
+void endWithUsage(const std::string& fault, const char* usage) {
+  std::string name = startedName();
+  std::string lines = name + ": " + fault + "\nusage: " + name + usage;
+  platform::writeStandardError(lines.data(), lines.size());
+  platform::endProcess(UsageExitStatus);
 }

@@ -19,5 +19,5 @@ struct JudgeRequest {
   bool controlGroups = true;
 };
 
-// Empty for a wrong command line.
-std::optional<JudgeRequest> readCommandLine();
+// Empty for a wrong command line, with `fault` saying what is wrong with it.
+std::optional<JudgeRequest> readCommandLine(std::string& fault);

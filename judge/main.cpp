@@ -191,10 +191,8 @@ int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   const std::string help = usage() + Help;
   answerHelpAndVersion(help.c_str());
-  std::optional<JudgeRequest> request = readCommandLine();
-  if (!request) {
-    showUsage(usage().c_str());
-    platform::endProcess(UsageExitStatus);
-  }
+  std::string fault;
+  std::optional<JudgeRequest> request = readCommandLine(fault);
+  if (!request) endWithUsage(fault, usage().c_str());
   platform::endProcess(judgeOrFail(*request));
 }

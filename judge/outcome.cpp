@@ -47,6 +47,13 @@ std::optional<Filed> filedByName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string filedNames() {
+  std::string names;
+  for (const FiledNames& filed : Names)
+    names += (names.empty() ? "" : ", ") + std::string(filed.shortName) + " or " + filed.folder;
+  return names;
+}
+
 const char* shortName(Filed filed) {
   for (const FiledNames& names : Names)
     if (names.filed == filed) return names.shortName;

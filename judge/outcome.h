@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class Outcome {
@@ -25,6 +26,8 @@ enum class Filed { Accepted, WrongAnswer, TimeLimit, RunTimeError };
 // AC, WA, TLE, RTE, or the folder names accepted, wrong_answer, time_limit_exceeded,
 // run_time_error.
 std::optional<Filed> filedByName(std::string_view name);
+// Every name filedByName takes, for a message: "AC or accepted, WA or wrong_answer, ...".
+std::string filedNames();
 const char* shortName(Filed filed);
 
 // As a judge of the Kattis format files it: a presentation error is a wrong answer, and running

@@ -370,28 +370,44 @@ TEST(Judge, HelpVersionAndUsage) {
   EXPECT_EQ(help.standardError, "<standard output>: cannot write\n");
 
   std::string solution = dir.write("solution.cpp", Accepted);
-  const std::vector<std::string> wrong[] = {
-      {},
-      {solution, "data", "more"},
-      {solution, "--expect"},
-      {solution, "--expect", "PE"},
-      {solution, "--expect", "ac"},
-      {solution, "--expect", "AC", "--expect", "AC"},
-      {solution, "--time", "2"},
-      {"--help", solution},
-      {solution, ""},
-      {solution, "--all"},
-      {solution, "-j", "2"},
-      {solution, "--html", "page.html"},
-      {solution, "--no-control-group", "--no-control-group"},
-      {dir.path(), "--expect", "AC"},
-      {dir.path(), "-j", "0"},
-      {dir.path(), "-j", "two"},
-      {dir.path(), "-j"},
-      {dir.path(), "--html"},
-      {dir.path(), "--all", "--all"},
+  // Each wrong command line, and what the line before the usage says is wrong with it.
+  const std::string options =
+      "the options: --expect, --all, -j, --html, --no-control-group, --help, --version";
+  const std::string verdicts =
+      "the verdicts: AC or accepted, WA or wrong_answer, TLE or time_limit_exceeded, RTE or "
+      "run_time_error";
+  const std::string folder = dir.path();
+  fs::create_directories(dir.path("data/sample"));
+  const std::pair<std::vector<std::string>, std::string> wrong[] = {
+      {{}, "no SOLUTION or submissions folder named"},
+      {{solution, "data", "more"}, "one more name than SOLUTION and DATA_DIR: more"},
+      {{solution, "--expect"}, "--expect needs a value"},
+      {{solution, "--expect", "PE"}, "unknown verdict PE; " + verdicts},
+      {{solution, "--expect", "ac"}, "unknown verdict ac; " + verdicts},
+      {{solution, "--expect", "AC", "--expect", "AC"}, "--expect is given twice"},
+      {{solution, "--time", "2"}, "unknown option --time; " + options},
+      {{"--help", solution}, "--help comes alone, with no other argument"},
+      {{solution, ""}, "an empty name"},
+      {{solution, "--all"}, "--all is for a submissions folder, and " + solution + " is a file"},
+      {{solution, "-j", "2"}, "-j is for a submissions folder, and " + solution + " is a file"},
+      {{solution, "--html", "page.html"},
+       "--html is for a submissions folder, and " + solution + " is a file"},
+      {{solution, "--no-control-group", "--no-control-group"}, "--no-control-group is given twice"},
+      {{folder, "--expect", "AC"},
+       "--expect is for one solution, and " + folder +
+           " is a submissions folder, judged by the folders it "
+           "files them in"},
+      {{folder, "-j", "0"}, "-j takes a count of runs from 1 to 1024, not 0"},
+      {{folder, "-j", "two"}, "-j takes a count of runs from 1 to 1024, not two"},
+      {{folder, "-j"}, "-j needs a value"},
+      {{folder, "--html"}, "--html needs a value"},
+      {{folder, "--all", "--all"}, "--all is given twice"},
+      {{dir.path("data"), solution},
+       "DATA_DIR " + solution + " is no folder; " + dir.path("data") +
+           " holds tests: the solution comes first, then DATA_DIR"},
+      {{dir.path("missing.cpp")}, "no solution or submissions folder " + dir.path("missing.cpp")},
   };
-  for (const std::vector<std::string>& arguments : wrong) {
+  for (const auto& [arguments, fault] : wrong) {
     std::string label;
     for (const std::string& argument : arguments) label += "[" + argument + "] ";
     SCOPED_TRACE(label);
@@ -399,7 +415,7 @@ TEST(Judge, HelpVersionAndUsage) {
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_EQ(run.standardError,
-              std::string("usage: judge") + Usage + "   or: judge" + FolderUsage);
+              "judge: " + fault + "\nusage: judge" + Usage + "   or: judge" + FolderUsage);
   }
 }
 
@@ -421,10 +437,6 @@ TEST(Judge, FaultsAreOneLineWithStatusOne) {
   const std::string good = "time_limit 1\nmemory_limit 128\n";
   const std::string limits = dir.path("data/limits");
   const Case cases[] = {
-      {"a missing solution",
-       {dir.path("missing.cpp"), dir.path("data")},
-       good,
-       dir.path("missing.cpp") + ": no such file"},
       {"a file neither executable nor a source",
        {text, dir.path("data")},
        good,
@@ -533,7 +545,8 @@ TEST(Judge, NamesAndMessagesAreShownAsGlyphs) {
   EXPECT_TRUE(lines[0].ends_with("  Вместо \"←[2J\" ожидалось целое число")) << lines[0];
 
   ProcessRun fault = judge(dir, {dir.path("\x1b]0;x\a.cpp"), dir.path("data")});
-  EXPECT_EQ(fault.standardError, "judge: " + dir.path("←]0;x•.cpp") + ": no such file\n");
+  EXPECT_EQ(linesOf(fault.standardError)[0],
+            "judge: no solution or submissions folder " + dir.path("←]0;x•.cpp"));
 }
 
 struct TerminalRun {

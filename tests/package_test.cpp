@@ -69,25 +69,37 @@ TEST(ProblemPackage, HelpVersionAndUsage) {
     EXPECT_EQ(version.standardOutput, shown + " (pathcover) " PACKAGE_VERSION "\n");
   }
   TempDir dir;
-  const std::vector<std::string> wrong[] = {
-      {"problem-package"},
-      {"problem-package", "kattis"},
-      {"problem-package", "domjudge", dir.path("out")},
-      {"problem-package", "kattis", dir.path("out"), "extra"},
-      {"problem-package", "kattis", dir.path("out"), "--language", "de"},
-      {"problem-package", "kattis", dir.path("out"), "--language"},
-      {"problem-package", "kattis", dir.path("out"), "--languages=ru"},
-      {"problem-package", "--help", "extra"},
+  // Each wrong command line, and what the line before the usage says is wrong with it.
+  const std::string formats =
+      "the formats: kattis, cms, ejudge, polygon (DOMjudge takes the kattis format)";
+  const std::string out = dir.path("out");
+  const std::pair<std::vector<std::string>, std::string> wrong[] = {
+      {{"problem-package"}, "expected FORMAT and DIR"},
+      {{"problem-package", "kattis"}, "expected FORMAT and DIR"},
+      {{"problem-package", "domjudge", out}, "unknown format domjudge; " + formats},
+      {{"problem-package", out, "kattis"},
+       "unknown format " + out + "; " + formats + "; FORMAT comes first, then DIR"},
+      {{"problem-package", "kattis", out, "extra"}, "one more name than FORMAT and DIR: extra"},
+      {{"problem-package", "kattis", out, "--language", "de"},
+       "unknown language de; the languages: en, ru"},
+      {{"problem-package", "kattis", out, "--language"}, "--language needs a value"},
+      {{"problem-package", "kattis", out, "--languages=ru"},
+       "unknown option --languages; the options: --language, --help, --version"},
+      {{"problem-package", "--help", "extra"}, "--help comes alone, with no other argument"},
   };
-  for (const std::vector<std::string>& argv : wrong) {
+  for (const auto& [argv, fault] : wrong) {
     std::string label;
     for (const std::string& argument : argv) label += argument + " ";
     SCOPED_TRACE(label);
     ProcessRun run = runProcess(PACKAGE_PROGRAM, argv);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.standardOutput, "");
-    EXPECT_EQ(run.standardError.rfind("usage: problem-package FORMAT DIR [--language en|ru]\n", 0),
-              0u);
+    EXPECT_EQ(
+        run.standardError.rfind("problem-package: " + fault +
+                                    "\nusage: problem-package FORMAT DIR [--language en|ru]\n",
+                                0),
+        0u)
+        << run.standardError;
   }
   EXPECT_FALSE(dir.exists("out"));
 }

@@ -101,10 +101,7 @@ const char Usage[] =
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Usage);
-  if (argc != 6) {
-    showUsage(Usage);
-    platform::endProcess(UsageExitStatus);
-  }
+  if (argc != 6) endWithUsage("expected five names, got " + std::to_string(argc - 1), Usage);
   try {
     takeOverInterruptions();
     fs::path output = argv[5];

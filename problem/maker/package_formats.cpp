@@ -222,6 +222,13 @@ const PackageFormat* packageFormat(std::string_view name) {
   return nullptr;
 }
 
+std::string packageFormatNames() {
+  std::string names;
+  for (const PackageFormat& format : Formats)
+    names += (names.empty() ? "" : ", ") + std::string(format.name);
+  return names;
+}
+
 std::string writePictures(const Sources& sources, const PackageFormat& format,
                           const fs::path& root) {
   std::vector<PackagedTest> tests = sources.allTests();

@@ -27,6 +27,9 @@ struct PackageFormat {
 // The format of that name, or nothing.
 const PackageFormat* packageFormat(std::string_view name);
 
+// Every format's name, for a message: "kattis, cms, ...".
+std::string packageFormatNames();
+
 // Every test's picture at its place in the package; returns the jury's page of them all.
 std::string writePictures(const Sources& sources, const PackageFormat& format,
                           const std::filesystem::path& root);

@@ -88,13 +88,24 @@ int main(int argc, char** argv) {
   // FORMAT and DIR come first, whatever they look like (a folder may be named like an option),
   // and the options after them.
   ParsedArguments options = parseArguments({{"--language", true}}, Usage, 3);
-  const PackageFormat* format = argc >= 3 ? packageFormat(argv[1]) : nullptr;
-  std::string language = options.has("--language") ? options.value("--language") : "en";
-  if (options.wrong || !options.operands.empty() || format == nullptr ||
-      (language != "en" && language != "ru")) {
-    showUsage(Usage);
-    platform::endProcess(UsageExitStatus);
+  for (const char* alone : {"--help", "-h", "--version"})
+    if (argc > 2 && std::string(argv[1]) == alone)
+      endWithUsage(std::string(alone) + " comes alone, with no other argument", Usage);
+  if (argc < 3) endWithUsage("expected FORMAT and DIR", Usage);
+  const PackageFormat* format = packageFormat(argv[1]);
+  if (format == nullptr) {
+    std::string fault = "unknown format " + shown(argv[1]) +
+                        "; the formats: " + packageFormatNames() +
+                        " (DOMjudge takes the kattis format)";
+    if (packageFormat(argv[2]) != nullptr) fault += "; FORMAT comes first, then DIR";
+    endWithUsage(fault, Usage);
   }
+  if (options.wrong) endWithUsage(options.fault, Usage);
+  if (!options.operands.empty())
+    endWithUsage("one more name than FORMAT and DIR: " + shown(options.operands[0]), Usage);
+  std::string language = options.has("--language") ? options.value("--language") : "en";
+  if (language != "en" && language != "ru")
+    endWithUsage("unknown language " + shown(language) + "; the languages: en, ru", Usage);
   try {
     takeOverInterruptions();
     writePackage(*format, language, argv[2]);

@@ -604,10 +604,11 @@ int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
   answerHelpAndVersion(Usage);
   std::optional<Request> request = readCommandLine(argc, argv);
-  if (!request) {
-    showUsage(Usage);
-    platform::endProcess(UsageExitStatus);
-  }
+  if (!request)
+    endWithUsage(
+        "expected RECORD and a PROGRAM at least, each --climb followed by one, and "
+        "--trial by two counts from 1 to 1000000",
+        Usage);
   try {
     takeOverInterruptions();
     runSearch(*request);
