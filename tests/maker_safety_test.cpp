@@ -3,14 +3,17 @@
 // the build's programs and staged data in a temporary folder, so that a fault here cannot touch
 // the build's own stage.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/run_process.h"
@@ -145,6 +148,64 @@ TEST(MakerSafety, AFailedPackageLeavesTheOldOneWhole) {
   EXPECT_EQ(treeOf(dir.path("out")), before);
 }
 
+// One run at a time writes into a folder: a run finds the folder held by another (here flock(1)
+// holds it) and writes nothing, and two runs at once leave one whole package, never a mix.
+TEST(MakerSafety, OneRunAtATimeWritesIntoAFolder) {
+  MakerCopy maker;
+  const TempDir& dir = maker.dir;
+  ASSERT_EQ(shell(dir, "problem-package kattis alone").exitStatus, 0);
+  std::set<std::string> whole = treeOf(dir.path("alone"));
+
+  fs::create_directory(dir.path("held"));
+  ProcessRun refused = shell(dir, "flock held problem-package kattis held");
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(refused.standardError,
+            "problem-package: another run is writing into held; run again once it has ended\n");
+  EXPECT_TRUE(fs::is_empty(dir.path("held")));
+
+  ProcessRun both = shell(dir,
+                          "problem-package kattis both >first 2>&1 & problem-package kattis both "
+                          ">second 2>&1 & wait");
+  EXPECT_EQ(both.exitStatus, 0);
+  EXPECT_EQ(treeOf(dir.path("both")), whole);
+  for (const char* run : {"first", "second"}) {
+    std::string said = readFile(dir.path(run));
+    EXPECT_TRUE(said == "both/pathcover\nboth/pathcover.zip\nboth/pathcover-tests.html\n" ||
+                said ==
+                    "problem-package: another run is writing into both; run again once it "
+                    "has ended\n")
+        << run << ": " << said;
+  }
+}
+
+// Interrupted while it writes, problem-package removes what it made, the folder it made for the
+// package and its temporary files included, and ends with status 1.
+TEST(MakerSafety, AnInterruptedPackageLeavesNothing) {
+  MakerCopy maker;
+  const TempDir& dir = maker.dir;
+  fs::create_directory(dir.path("tmp"));
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.environment = {"PATH=" + dir.path("bin") + ":/usr/bin:/bin",
+                           "TMPDIR=" + dir.path("tmp")};
+    options.whileRunning = [&](pid_t maker) {
+      // Once the package's partial folder is there.
+      for (int i = 0; i < 60000 && !(fs::exists(dir.path("out")) && !fs::is_empty(dir.path("out")));
+           ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      kill(maker, signal);
+    };
+    ProcessRun run =
+        runProcess(dir.path("bin/problem-package"), {"problem-package", "kattis", "out"}, options);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "problem-package: interrupted\n");
+    EXPECT_FALSE(fs::exists(dir.path("out")));
+    EXPECT_TRUE(fs::is_empty(dir.path("tmp")));
+  }
+}
+
 // A name with control bytes reaches no terminal raw: each byte shows as its glyph, a line end
 // as a space, in the names written and in the messages.
 TEST(MakerSafety, NamesAreShownAsGlyphs) {
@@ -203,13 +264,22 @@ TEST(MakerSafety, MakeTestsWritesOnlyAFolderOfItsOwn) {
             "left as it is\n");
   EXPECT_EQ(treeOf(dir.path()), std::set<std::string>{"mine 13"});
 
-  // Its own earlier output is replaced whole, and an empty folder is taken.
+  // Its own earlier output is replaced whole, and an empty folder is taken; a trailing slash
+  // names the same folder.
   fs::create_directory(dir.path("tests"));
   ASSERT_EQ(shell(dir, makeTests + "tests").exitStatus, 0);
   std::set<std::string> made = treeOf(dir.path("tests"));
   EXPECT_TRUE(made.count(".made-by-make-tests 68"));
   std::ofstream(dir.path("tests/sample/extra.in")) << "2\n";
-  ASSERT_EQ(shell(dir, makeTests + "tests").exitStatus, 0);
+  ProcessRun slashed = shell(dir, makeTests + "tests/");
+  ASSERT_EQ(slashed.exitStatus, 0) << slashed.standardError;
+  EXPECT_EQ(treeOf(dir.path("tests")), made);
+
+  // While another run writes beside it, it writes nothing.
+  ProcessRun held = shell(dir, "flock . " + makeTests + "tests");
+  EXPECT_EQ(held.exitStatus, 1);
+  EXPECT_EQ(held.standardError,
+            "make-tests: another run is writing into .; run again once it has ended\n");
   EXPECT_EQ(treeOf(dir.path("tests")), made);
 
   ProcessRun full = shell(dir, makeTests + "more", 1000);

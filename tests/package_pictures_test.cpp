@@ -332,9 +332,11 @@ TEST(ProblemPictures, WithoutRsvgConvertNoStatementIsMade) {
   fs::create_directories(dir.path("tex"));
   for (const char* program : {"pdflatex", "kpsewhich"})
     fs::create_symlink(fs::path("/usr/bin") / program, dir.path("tex/") + program);
-  const std::string missing =
-      "problem-package: the pictures in the PDF statements are converted by rsvg-convert, which "
-      "is not installed (Debian: librsvg2-bin)\n";
+  auto missing = [](const char* format) {
+    return "problem-package: the " + std::string(format) +
+           " package needs rsvg-convert (Debian: librsvg2-bin), which is not installed; in a "
+           "checkout, setup/packages package installs it\n";
+  };
   struct Case {
     const char* format;
     std::string path;
@@ -352,8 +354,9 @@ TEST(ProblemPictures, WithoutRsvgConvertNoStatementIsMade) {
     options.environment = {"PATH=" + c.path};
     ProcessRun run = package(dir, c.format, options);
     EXPECT_EQ(run.exitStatus, c.made ? 0 : 1);
-    EXPECT_EQ(run.standardError, c.made ? "" : missing);
-    EXPECT_EQ(dir.exists(std::string(c.format) + "/pathcover"), c.made);
+    EXPECT_EQ(run.standardError, c.made ? "" : missing(c.format));
+    // Not even the folder, when nothing could be made.
+    EXPECT_EQ(dir.exists(c.format), c.made);
     EXPECT_EQ(dir.exists(std::string(c.format) + "/pathcover-tests.html"), c.made);
   }
 }

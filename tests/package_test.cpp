@@ -342,16 +342,18 @@ TEST(ProblemPackage, CmsTaskInAFolderNamedLikeAnOption) {
 TEST(ProblemPackage, CmsTask) {
   std::vector<StagedTest> tests = stagedTests();
   TempDir dir;
-  // Without TeX no PDF can be made, and nothing is written.
+  // Without TeX and librsvg no PDF can be made: both are named at once, and nothing is written,
+  // not even the folder.
   RunOptions noTex;
   noTex.environment = {"PATH=/nonexistent"};
   ProcessRun run = package(dir, "cms", "out", noTex);
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardError,
-            "problem-package: the PDF statements are made by pdflatex with the cm-super fonts, "
-            "which are not installed (Debian: texlive-latex-base texlive-latex-recommended "
-            "texlive-lang-cyrillic cm-super)\n");
-  EXPECT_FALSE(dir.exists("out/pathcover"));
+            "problem-package: the cms package needs pdflatex with the cm-super fonts (Debian: "
+            "texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic cm-super) and "
+            "rsvg-convert (Debian: librsvg2-bin), which are not installed; in a checkout, "
+            "setup/packages package installs them\n");
+  EXPECT_FALSE(dir.exists("out"));
 
   run = package(dir, "cms", "out");
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;

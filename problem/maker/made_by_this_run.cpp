@@ -6,11 +6,16 @@
 namespace {
 
 std::vector<std::filesystem::path> madeByThisRun;
+std::vector<std::filesystem::path> holdersMadeByThisRun;
 
 }  // namespace
 
 void removeOnFailure(const std::filesystem::path& path) {
   madeByThisRun.push_back(path);
+}
+
+void removeOnFailureWhenEmpty(const std::filesystem::path& folder) {
+  holdersMadeByThisRun.push_back(folder);
 }
 
 void keepAfterFailure(const std::filesystem::path& path) {
@@ -22,4 +27,8 @@ void removeWhatThisRunMade() {
   for (const std::filesystem::path& path : madeByThisRun)
     std::filesystem::remove_all(path, ignored);
   madeByThisRun.clear();
+  // Not removed when something else has come to be in it.
+  for (const std::filesystem::path& folder : holdersMadeByThisRun)
+    std::filesystem::remove(folder, ignored);
+  holdersMadeByThisRun.clear();
 }

@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
   if (argc != 6) endWithUsage("expected five names, got " + std::to_string(argc - 1), Usage);
   try {
     takeOverInterruptions();
-    fs::path output = argv[5];
+    // A trailing slash names the same folder.
+    fs::path output = fs::path(argv[5]).lexically_normal();
+    if (!output.has_filename()) output = output.parent_path();
     std::vector<ProblemTest> sample = samples(argv[1]);
     std::optional<FoundRecord> record = parseRecord(readWholeFile(argv[2]));
     if (!record)

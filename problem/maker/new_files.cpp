@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <system_error>
 
 #include "host/fault.h"
@@ -31,6 +33,7 @@ std::string partialPrefix(const fs::path& place) {
 // Leftovers of a run that was killed before it could clean up; a run that fails cleans up.
 void removeStalePartials(const fs::path& place) {
   fs::path parent = place.parent_path().empty() ? fs::path(".") : place.parent_path();
+  holdFolder(parent);
   std::string prefix = partialPrefix(place);
   std::error_code error;
   for (fs::directory_iterator entry(parent, error), end; !error && entry != end;
@@ -47,6 +50,25 @@ mode_t currentUmask() {
 }
 
 }  // namespace
+
+void holdFolder(const fs::path& folder) {
+  static std::set<fs::path> held;
+  fs::path key = fs::weakly_canonical(folder);
+  if (held.count(key) != 0) return;
+  // Open for the run's life; never passed to a program it runs.
+  int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) throw HostFault("cannot open " + shown(folder) + ": " + reason());
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    bool taken = errno == EWOULDBLOCK;
+    std::string why = reason();
+    close(descriptor);
+    if (taken)
+      throw HostFault("another run is writing into " + shown(folder) +
+                      "; run again once it has ended");
+    throw HostFault("cannot lock " + shown(folder) + ": " + why);
+  }
+  held.insert(key);
+}
 
 void writeNewFile(const fs::path& path, const std::string& bytes, bool executable) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());

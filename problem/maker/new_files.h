@@ -12,8 +12,14 @@
 void writeNewFile(const std::filesystem::path& path, const std::string& bytes,
                   bool executable = false);
 
+// Makes this run the only one writing into `folder` until it ends: a lock on the folder itself,
+// which a run that is killed gives up with its life, so that nothing marks the folder. Throws
+// HostFault while another run holds it.
+void holdFolder(const std::filesystem::path& folder);
+
 // A temporary sibling of `place`, named .NAME.partial-XXXXXX, removed by a failure (see
-// made_by_this_run.h). Siblings that a killed run left are removed first.
+// made_by_this_run.h). The run holds the folder they share first, and so removes the siblings
+// that a killed run left, which no live run owns.
 std::filesystem::path partialFolderFor(const std::filesystem::path& place);
 std::filesystem::path partialFileFor(const std::filesystem::path& place);
 

@@ -66,8 +66,6 @@ void writeTestList(const fs::path& root, const std::vector<std::string>& names,
 }
 
 void writeKattis(const Sources& sources, const PackageFormat& format, const fs::path& root) {
-  requirePdfLatex();
-  requirePictureConverter();
   // DOMjudge's import takes problem.pdf at the archive's root as the statement. problemtools
   // derives its time limit from the accepted submissions (problem.yaml says how) and DOMjudge
   // takes the pinned one from its own file at the package's root, so the statements they show
@@ -110,8 +108,6 @@ std::string publicTests(const Sources& sources) {
 }
 
 void writeCms(const Sources& sources, const PackageFormat& format, const fs::path& root) {
-  requirePdfLatex();
-  requirePictureConverter();
   std::vector<PackagedTest> tests = sources.allTests();
   Statement statement = sources.statement("en");
   // Tests from standard input to standard output, the samples public, and no tokens.
@@ -166,7 +162,6 @@ void writeEjudge(const Sources& sources, const PackageFormat& format, const fs::
 }
 
 void writePolygon(const Sources& sources, const PackageFormat& format, const fs::path& root) {
-  requirePictureConverter();
   fs::path source = sources.data / "polygon" / "check.cpp";
   writeFile(root / "check.cpp",
             withLanguage(readWholeFile(source), "#define PACKAGE_LANGUAGE \"", sources, source));
@@ -208,10 +203,10 @@ std::string polygonName(std::size_t index, const PackagedTest&) {
 }
 
 const PackageFormat Formats[] = {
-    {"kattis", stagedName, "data", writeKattis, true},
-    {"cms", cmsName, "pictures", writeCms, false},
-    {"ejudge", ejudgeName, "pictures", writeEjudge, false},
-    {"polygon", polygonName, "pictures", writePolygon, false},
+    {"kattis", stagedName, "data", writeKattis, true, true, true},
+    {"cms", cmsName, "pictures", writeCms, false, true, true},
+    {"ejudge", ejudgeName, "pictures", writeEjudge, false, false, false},
+    {"polygon", polygonName, "pictures", writePolygon, false, false, true},
 };
 
 }  // namespace

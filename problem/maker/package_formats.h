@@ -22,6 +22,10 @@ struct PackageFormat {
                      const std::filesystem::path& root);
   // Also written as DIR/pathcover.zip, to import into DOMjudge.
   bool zipped;
+  // Its statements are PDFs, which pdflatex makes.
+  bool pdfStatements;
+  // Its statements show the first sample's picture as a PDF, which rsvg-convert makes.
+  bool pdfFigure;
 };
 
 // The format of that name, or nothing.

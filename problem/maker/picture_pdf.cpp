@@ -15,19 +15,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const char ConverterPackage[] = "rsvg-convert (Debian: librsvg2-bin)";
+
 fs::path converter() {
   std::optional<fs::path> program = programOnPath("rsvg-convert");
-  if (!program)
-    throw HostFault(
-        "the pictures in the PDF statements are converted by rsvg-convert, which is not "
-        "installed (Debian: librsvg2-bin)");
+  if (!program) throw HostFault(std::string(ConverterPackage) + " is not installed");
   return *program;
 }
 
 }  // namespace
 
-void requirePictureConverter() {
-  converter();
+std::optional<std::string> pictureConverterMissing() {
+  if (programOnPath("rsvg-convert")) return std::nullopt;
+  return ConverterPackage;
 }
 
 std::string pdfOfPicture(const std::string& svg) {

@@ -2,9 +2,10 @@
 // date fixed, so that the same picture gives the same bytes.
 #pragma once
 
+#include <optional>
 #include <string>
 
-// Fails, saying which Debian package has it, when rsvg-convert is not installed.
-void requirePictureConverter();
+// What to install, with its Debian package, when rsvg-convert is missing.
+std::optional<std::string> pictureConverterMissing();
 
 std::string pdfOfPicture(const std::string& svg);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "framework/arguments.h"
 #include "framework/help_and_version.h"
@@ -16,6 +18,7 @@
 #include "host/output_line.h"
 #include "host/program_path.h"
 #include "host/shown.h"
+#include "host/temporary_folder.h"
 #include "host/usage.h"
 #include "platform/platform.h"
 #include "problem/maker/data_folder_safety.h"
@@ -24,6 +27,8 @@
 #include "problem/maker/package_formats.h"
 #include "problem/maker/package_sources.h"
 #include "problem/maker/package_zip.h"
+#include "problem/maker/picture_pdf.h"
+#include "problem/maker/statement_pdf.h"
 
 namespace fs = std::filesystem;
 
@@ -44,16 +49,37 @@ const char Usage[] =
     "  polygon  check.cpp, validator.cpp, the tests' inputs, the main solution and the\n"
     "           statement for Polygon\n";
 
+// Every program the format runs, and a temporary folder, are there before anything is written:
+// what is missing is named at once.
+void requireTools(const PackageFormat& format) {
+  std::vector<std::string> missing;
+  for (auto [needed, what] : {std::pair{format.pdfStatements, pdfLatexMissing()},
+                              std::pair{format.pdfFigure, pictureConverterMissing()}})
+    if (needed && what) missing.push_back(*what);
+  if (!missing.empty()) {
+    bool one = missing.size() == 1;
+    throw HostFault("the " + std::string(format.name) + " package needs " + missing[0] +
+                    (one ? "" : " and " + missing[1]) + ", which " + (one ? "is" : "are") +
+                    " not installed; in a checkout, setup/packages package installs " +
+                    (one ? "it" : "them"));
+  }
+  TemporaryFolder probe("package");
+}
+
 // The package, its zip and the page are made beside their places and put there when all are
 // whole.
 void writePackage(const PackageFormat& format, const std::string& language, const fs::path& dir) {
+  requireTools(format);
   fs::path self = ownProgram();
   Sources sources =
       readSources(self, (self.parent_path() / PACKAGE_DATA).lexically_normal(), language);
   fs::path root = dir / ShortName;
   std::error_code error;
+  bool madeHere = !fs::exists(fs::symlink_status(dir, error));
   fs::create_directories(dir, error);
   if (error) throw HostFault("cannot create " + shown(dir) + ": " + error.message());
+  holdFolder(dir);
+  if (madeHere) removeOnFailureWhenEmpty(dir);
   refuseDataFolder(root, sources.data);
   fs::path partialRoot = partialFolderFor(root);
   format.writeFiles(sources, format, partialRoot);

@@ -17,26 +17,32 @@ namespace fs = std::filesystem;
 namespace {
 
 // pdflatex with the cm-super fonts: without them TeX draws the Cyrillic as bitmaps.
-fs::path pdfLatex() {
+std::optional<fs::path> pdfLatexWithFonts() {
   std::optional<fs::path> pdflatex = programOnPath("pdflatex");
   std::optional<fs::path> kpsewhich = programOnPath("kpsewhich");
+  if (!pdflatex || !kpsewhich) return std::nullopt;
   ChildCommand fonts;
-  if (kpsewhich) {
-    fonts.program = kpsewhich->string();
-    fonts.arguments = {"kpsewhich", "cm-super-t2a.enc"};
-  }
-  if (!pdflatex || !kpsewhich || !exitsCleanly(fonts))
-    throw HostFault(
-        "the PDF statements are made by pdflatex with the cm-super fonts, which are not "
-        "installed (Debian: texlive-latex-base texlive-latex-recommended "
-        "texlive-lang-cyrillic cm-super)");
+  fonts.program = kpsewhich->string();
+  fonts.arguments = {"kpsewhich", "cm-super-t2a.enc"};
+  if (!exitsCleanly(fonts)) return std::nullopt;
+  return pdflatex;
+}
+
+const char PdfLatexPackages[] =
+    "pdflatex with the cm-super fonts (Debian: texlive-latex-base texlive-latex-recommended "
+    "texlive-lang-cyrillic cm-super)";
+
+fs::path pdfLatex() {
+  std::optional<fs::path> pdflatex = pdfLatexWithFonts();
+  if (!pdflatex) throw HostFault(std::string(PdfLatexPackages) + " is not installed");
   return *pdflatex;
 }
 
 }  // namespace
 
-void requirePdfLatex() {
-  pdfLatex();
+std::optional<std::string> pdfLatexMissing() {
+  if (pdfLatexWithFonts()) return std::nullopt;
+  return PdfLatexPackages;
 }
 
 const StatementLanguage& wordsOf(const std::string& language) {

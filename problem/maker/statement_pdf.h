@@ -3,13 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "problem/maker/package_sources.h"
 #include "problem/maker/statement.h"
 
-// Throws HostFault, naming what to install, when pdflatex or the fonts are missing.
-void requirePdfLatex();
+// What to install, when pdflatex or the fonts are missing.
+std::optional<std::string> pdfLatexMissing();
 
 const StatementLanguage& wordsOf(const std::string& language);
 
