@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+
+#include "tests/support/run_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -68,4 +75,27 @@ TEST(FoundRecord, ALineOfNeitherFormIsRefused) {
     SCOPED_TRACE(line);
     EXPECT_FALSE(parseRecord(std::string("# a comment\n") + line));
   }
+}
+
+// A search that cannot write its record (here a file-size limit stands for a full disk) leaves
+// the old record whole, no sibling of it and no temporary folder, and says so once.
+TEST(FoundRecord, AFailedWriteLeavesTheOldRecord) {
+  TempDir dir;
+  dir.write("record", "the old record\n");
+  fs::create_directories(dir.path("tmp"));
+  RunOptions options;
+  options.workingDirectory = dir.path();
+  options.environment = {"PATH=/usr/bin:/bin", "TMPDIR=" + dir.path("tmp")};
+  options.fileSizeLimit = 100;
+  ProcessRun run = runProcess(SEARCH_TESTS_PROGRAM,
+                              {"search-tests", "--trial", "2", "40", "record", LOCAL_SEARCH_CUT,
+                               "--climb", LOCAL_SEARCH_CUT},
+                              options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardError, "search-tests: cannot write record: File too large\n");
+  EXPECT_EQ(dir.read("record"), "the old record\n");
+  std::set<std::string> left;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir.path()))
+    left.insert(fs::relative(entry.path(), dir.path()).string());
+  EXPECT_EQ(left, (std::set<std::string>{"record", "tmp"}));
 }

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -26,6 +25,7 @@
 #include "framework/help_and_version.h"
 #include "host/child_process.h"
 #include "host/fault.h"
+#include "host/file_replacement.h"
 #include "host/output_line.h"
 #include "host/shown.h"
 #include "host/temporary_folder.h"
@@ -574,10 +574,7 @@ void runSearch(const Request& request) {
   std::vector<KeptGraph> kept = keptGraphs(found, climbs, pieces);
   countUnseededShort(kept, kinds, scratch);
 
-  std::ofstream file(request.record, std::ios::binary);
-  file << recordText(recordOf(kinds, found, climbs, pieces), ClimbSeed);
-  file.close();
-  if (!file) throw HostFault("cannot write " + shown(request.record));
+  replaceFile(request.record, recordText(recordOf(kinds, found, climbs, pieces), ClimbSeed));
 
   writeSummary(kinds, found, climbs, pieces, kept);
   double seconds =
