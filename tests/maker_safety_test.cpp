@@ -178,6 +178,22 @@ TEST(MakerSafety, OneRunAtATimeWritesIntoAFolder) {
   }
 }
 
+// A TMPDIR that cannot hold a temporary folder is named before anything is written.
+TEST(MakerSafety, AnUnusableTemporaryFolderIsNamedFirst) {
+  MakerCopy maker;
+  const TempDir& dir = maker.dir;
+  for (const char* format : {"ejudge", "kattis"}) {
+    SCOPED_TRACE(format);
+    ProcessRun run =
+        shell(dir, std::string("TMPDIR=/nonexistent problem-package ") + format + " out");
+    EXPECT_EQ(run.exitStatus, 1);
+    const std::string start = "problem-package: cannot make a temporary folder /nonexistent/";
+    EXPECT_EQ(run.standardError.rfind(start, 0), 0u) << run.standardError;
+    EXPECT_TRUE(run.standardError.ends_with(": No such file or directory\n")) << run.standardError;
+    EXPECT_FALSE(dir.exists("out"));
+  }
+}
+
 // Interrupted while it writes, problem-package removes what it made, the folder it made for the
 // package and its temporary files included, and ends with status 1.
 TEST(MakerSafety, AnInterruptedPackageLeavesNothing) {
