@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/fault.h"
+#include "host/html_text.h"
 #include "host/shown.h"
 #include "judge/matrix_table.h"
 
@@ -23,29 +24,6 @@ constexpr VerdictStyle Styles[] = {
     {Outcome::MemoryLimit, "#e0c8f0"},       {Outcome::OutputLimit, "#e0c8f0"},
     {Outcome::RunTimeError, "#f0e0a0"},      {Outcome::JudgeError, "#c0c0c0"},
 };
-
-std::string escaped(const std::string& text) {
-  std::string html;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        html += "&amp;";
-        break;
-      case '<':
-        html += "&lt;";
-        break;
-      case '>':
-        html += "&gt;";
-        break;
-      case '"':
-        html += "&quot;";
-        break;
-      default:
-        html += c;
-    }
-  }
-  return html;
-}
 
 std::string base64(const std::string& bytes) {
   static const char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -79,9 +57,9 @@ std::string cell(const TestVerdict& verdict, const std::string& picture,
   std::snprintf(time, sizeof time, "%.3f s", verdict.cpuSeconds);
   std::string label = std::string(shortName(verdict.outcome)) + "<br>" + time;
   std::string html = std::string("<td class=\"") + shortName(verdict.outcome) + "\" title=\"" +
-                     escaped(verdict.message) + "\">";
+                     htmlEscaped(verdict.message) + "\">";
   if (picture.empty()) return html + label + "</td>";
-  return html + "<details><summary>" + label + "</summary><img alt=\"" + escaped(alternative) +
+  return html + "<details><summary>" + label + "</summary><img alt=\"" + htmlEscaped(alternative) +
          "\" src=\"data:image/svg+xml;base64," + base64(picture) + "\"></details></td>";
 }
 
@@ -94,17 +72,17 @@ void writeMatrixPage(const std::filesystem::path& page, const std::vector<Submis
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<title>Submissions on every test</title>\n<style>" +
       styleSheet() + "</style>\n</head>\n<body>\n<h1>Submissions on every test</h1>\n<p>" +
-      escaped(summary) + "</p>\n<table>\n<tr><th>submission</th><th>verdict</th>";
+      htmlEscaped(summary) + "</p>\n<table>\n<tr><th>submission</th><th>verdict</th>";
   for (const TestFiles& test : tests)
-    html += "<th class=\"test\">" + escaped(shown(test.name)) + "</th>";
+    html += "<th class=\"test\">" + htmlEscaped(shown(test.name)) + "</th>";
   html += "</tr>\n";
   for (std::size_t s = 0; s < submissions.size(); ++s) {
     const SubmissionResult& result = results[s];
     Outcome verdict = submissionVerdict(result);
-    html += "<tr><td class=\"name\">" + escaped(submissions[s].name) + "</td><td class=\"verdict " +
-            shortName(verdict) + "\" title=\"" + escaped(result.fault) + "\">" +
-            shortName(verdict) + (asFiled(submissions[s], result) ? "" : " (not as filed)") +
-            "</td>";
+    html += "<tr><td class=\"name\">" + htmlEscaped(submissions[s].name) +
+            "</td><td class=\"verdict " + shortName(verdict) + "\" title=\"" +
+            htmlEscaped(result.fault) + "\">" + shortName(verdict) +
+            (asFiled(submissions[s], result) ? "" : " (not as filed)") + "</td>";
     for (std::size_t t = 0; t < tests.size(); ++t) {
       if (t >= result.verdicts.size()) {
         html += "<td class=\"none\"></td>";
