@@ -195,10 +195,22 @@ class HamiltonianCount {
   // The ways to finish a path that has covered `visited` and stands at `end`; each state is
   // counted once, so the work is the number of states a path can reach.
   std::uint64_t from(std::uint32_t visited, int end) {
-    if (visited == allVertices(graph_)) return 1;
+    std::uint32_t rest = allVertices(graph_) & ~visited;
+    if (rest == 0) return 1;
     std::uint64_t key = visited | static_cast<std::uint64_t>(end) << 25;
     auto known = counts_.find(key);
     if (known != counts_.end()) return known->second;
+    // No way on when a vertex left cannot be entered, or when two cannot be left.
+    int dead = 0;
+    for (std::uint32_t m = rest; m != 0; m &= m - 1) {
+      int v = std::countr_zero(m);
+      if ((graph_.in[v] & (rest | 1u << end)) == 0) dead = 2;
+      if ((graph_.out[v] & rest) == 0) ++dead;
+    }
+    if (dead > 1) {
+      counts_.emplace(key, 0);
+      return 0;
+    }
     std::uint64_t sum = 0;
     for (std::uint32_t next = graph_.out[end] & ~visited; next != 0 && sum < cap_;
          next &= next - 1) {
