@@ -81,8 +81,7 @@ int pathsAtLeast(const Digraph& graph, std::uint32_t outs, std::uint32_t ins) {
 class StateTable {
  public:
   StateTable()
-      : slots_(static_cast<std::uint64_t*>(std::calloc(kSlots, sizeof(std::uint64_t))),
-               &std::free) {
+      : slots_(static_cast<std::uint64_t*>(std::calloc(Slots, sizeof(std::uint64_t))), &std::free) {
     if (slots_ == nullptr) throw std::bad_alloc();
   }
 
@@ -92,27 +91,27 @@ class StateTable {
   }
 
   bool contains(std::uint64_t key) const {
-    std::uint64_t tagged = key | round_ << kRoundShift;
-    for (std::size_t at = slotOf(key);; at = (at + 1) & (kSlots - 1)) {
+    std::uint64_t tagged = key | round_ << RoundShift;
+    for (std::size_t at = slotOf(key);; at = (at + 1) & (Slots - 1)) {
       if (slots_.get()[at] == tagged) return true;
-      if (slots_.get()[at] >> kRoundShift != round_) return false;
+      if (slots_.get()[at] >> RoundShift != round_) return false;
     }
   }
 
   void insert(std::uint64_t key) {
-    if (used_ >= kSlots / 4 * 3) return;
+    if (used_ >= Slots / 4 * 3) return;
     std::size_t at = slotOf(key);
-    while (slots_.get()[at] >> kRoundShift == round_) at = (at + 1) & (kSlots - 1);
-    slots_.get()[at] = key | round_ << kRoundShift;
+    while (slots_.get()[at] >> RoundShift == round_) at = (at + 1) & (Slots - 1);
+    slots_.get()[at] = key | round_ << RoundShift;
     ++used_;
   }
 
  private:
-  static constexpr std::size_t kSlots = std::size_t{1} << 24;
-  static constexpr int kRoundShift = 40;  // above every key
+  static constexpr std::size_t Slots = std::size_t{1} << 24;
+  static constexpr int RoundShift = 40;  // above every key
 
   static std::size_t slotOf(std::uint64_t key) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 40) & (kSlots - 1);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 40) & (Slots - 1);
   }
 
   std::unique_ptr<std::uint64_t, decltype(&std::free)> slots_;
