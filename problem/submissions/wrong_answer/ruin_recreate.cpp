@@ -11,7 +11,7 @@
 namespace {
 
 // Rounds in all: the count that keeps a 25-vertex graph near three seconds.
-constexpr long kRounds = 4000000;
+constexpr long kRounds = 3600000;
 // The most vertices a round takes off.
 constexpr int kRuin = 6;
 
