@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "problem/maker/sound_tests.h"
 #include "solver/edge_list.h"
 #include "solver/random_graphs.h"
 
@@ -228,7 +229,8 @@ void addLargeInput(std::vector<ProblemTest>& tests) {
 }  // namespace
 
 std::vector<ProblemTest> designedTests() {
-  std::vector<ProblemTest> tests;
+  // The costliest first: a submission judged up to its first failure spends little before them.
+  std::vector<ProblemTest> tests = soundTests();
   addSmallGraphs(tests);  // n = 1 without edges is the first of these
   tests.push_back({"empty-25", "25\n", "25 vertices and no edge: 25 paths of one vertex"});
   addRandomGraphs(tests);
