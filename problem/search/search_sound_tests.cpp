@@ -1,4 +1,4 @@
-// search-sound-tests: finds, from fixed seeds, the graphs that problem/maker/sound_tests.cpp
+// search-sound-tests: finds, from fixed seeds, the graphs that problem/search/sound_table.cpp
 // keeps, and prints each kept graph's row of that table with its figures; it ends with status 1
 // when the rows differ from the table built in, so that the table stays what the search finds.
 // Each target scans its family's seeds from 1 and keeps the first graphs that meet it; the hard
@@ -6,17 +6,20 @@
 // search-sound-tests [PROGRAM...]: each PROGRAM, an accepted submission whose time depends on
 // the graph, must find the optimum of every kept graph within AcceptedSeconds of CPU time, so
 // that no kept graph makes an accepted submission time out.
-#include <unistd.h>
-
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "problem/maker/sound_tests.h"
+#include "framework/help_and_version.h"
+#include "host/child_process.h"
+#include "host/fault.h"
+#include "host/file_replacement.h"
+#include "host/output_line.h"
+#include "host/temporary_folder.h"
+#include "host/whole_file.h"
+#include "platform/platform.h"
+#include "problem/search/sound_table.h"
 #include "solver/graph_figures.h"
 #include "solver/min_path_cover.h"
 
@@ -43,28 +46,26 @@ const Target Targets[] = {
 constexpr int AcceptedSeconds = 2;
 
 std::vector<std::string> acceptedPrograms;
+const TemporaryFolder* scratch = nullptr;
 
-// Each accepted program finds the optimum within AcceptedSeconds, run by the shell under a CPU
-// limit.
+// Each accepted program finds the optimum within AcceptedSeconds of CPU time.
 bool acceptedSolveFast(const SoundTest& test) {
-  char input[] = "/tmp/search-sound-tests-XXXXXX";
-  int descriptor = mkstemp(input);
-  if (descriptor < 0) return false;
-  close(descriptor);
-  std::ofstream(input) << inputText(soundGraph(test));
-  std::string output = std::string(input) + ".out";
-  bool fast = true;
+  std::filesystem::path input = scratch->file("input"), output = scratch->file("output");
+  replaceFile(input, inputText(soundGraph(test)));
   for (const std::string& program : acceptedPrograms) {
-    std::string command = "ulimit -t " + std::to_string(AcceptedSeconds) + "; '" + program +
-                          "' < " + input + " > " + output;
-    int paths = -1;
-    fast = std::system(command.c_str()) == 0 && (std::ifstream(output) >> paths) &&
-           paths == test.optimum;
-    if (!fast) break;
+    ChildCommand command;
+    command.program = program;
+    command.arguments = {program};
+    command.standardInput = input.string();
+    command.standardOutput = output.string();
+    command.limits = ChildLimits{AcceptedSeconds * 1'000'000L, 1L << 30, 1L << 20,
+                                 4 * AcceptedSeconds * 1'000'000L};
+    ChildEnd end = runChild(command);
+    std::string written = readWholeFile(output);
+    if (end.status != 0 || written.substr(0, written.find('\n')) != std::to_string(test.optimum))
+      return false;
   }
-  std::remove(output.c_str());
-  std::remove(input);
-  return fast;
+  return true;
 }
 
 int distinctEdges(const Digraph& graph) {
@@ -113,8 +114,18 @@ std::string rowOf(const SoundTest& test) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  acceptedPrograms.assign(argv + 1, argv + argc);
+// Beyond 0, 1 and 2.
+constexpr int CrashExitStatus = 3;
+
+const char Usage[] =
+    " [PROGRAM...]\n"
+    "Finds, from fixed seeds, the secret tests hard for whole classes of solutions and prints "
+    "each\n"
+    "one's row of problem/search/sound_table.cpp; a fault when the rows differ from the table.\n"
+    "Each PROGRAM, an accepted submission, must solve every kept graph within 2 s of CPU time.\n";
+
+// The rows found, each printed as it is found.
+std::vector<std::string> foundRows() {
   std::vector<std::string> found;
   for (const Target& target : Targets) {
     int kept = 0;
@@ -124,18 +135,32 @@ int main(int argc, char** argv) {
         if (!meets(target, test)) continue;
         ++kept;
         found.push_back(rowOf(test));
-        std::printf("%s\n", found.back().c_str());
-        std::fflush(stdout);
+        writeOutputLine(found.back());
       }
     if (kept < target.wanted)
-      std::fprintf(stderr, "%s: %d of %d graphs found\n", target.name, kept, target.wanted);
+      writeOutputLine(std::string(target.name) + ": " + std::to_string(kept) + " of " +
+                      std::to_string(target.wanted) + " graphs found");
   }
-  std::vector<std::string> recorded;
-  for (const SoundTest& test : soundTestTable()) recorded.push_back(rowOf(test));
-  if (recorded != found) {
-    std::fprintf(stderr, "the table in problem/maker/sound_tests.cpp differs from these rows\n");
-    return 1;
+  return found;
+}
+
+int main(int argc, char** argv) {
+  platform::startUp(argc, argv, CrashExitStatus);
+  answerHelpAndVersion(Usage);
+  acceptedPrograms.assign(argv + 1, argv + argc);
+  try {
+    takeOverInterruptions();
+    TemporaryFolder folder("sound-search");
+    scratch = &folder;
+    std::vector<std::string> found = foundRows();
+    std::vector<std::string> recorded;
+    for (const SoundTest& test : soundTestTable()) recorded.push_back(rowOf(test));
+    if (recorded != found)
+      throw HostFault("the table in problem/search/sound_table.cpp differs from these rows");
+    if (wasInterrupted()) throw HostFault("interrupted");
+  } catch (const std::exception& error) {
+    platform::endProcess(reportFault(faultLine(error)));
   }
-  std::printf("as the table records\n");
-  return 0;
+  writeOutputLine("as the table records");
+  platform::endProcess(0);
 }
