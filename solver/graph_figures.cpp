@@ -8,6 +8,8 @@
 #include <new>
 #include <unordered_map>
 
+#include "solver/min_path_cover.h"
+
 namespace {
 
 std::uint32_t allVertices(const Digraph& graph) {
@@ -261,4 +263,9 @@ SearchWork exactSearchWork(const Digraph& graph, std::uint64_t cap) {
 std::uint64_t hamiltonianPaths(const Digraph& graph, std::uint64_t cap) {
   if (graph.size == 0) return 0;
   return HamiltonianCount(graph, cap).total();
+}
+
+bool onePieceAboveBound(const Digraph& graph) {
+  return trulyOnePiece(graph) &&
+         static_cast<int>(minimumPathCover(graph).size()) > matchingBound(graph);
 }

@@ -22,6 +22,10 @@ bool trulyOnePiece(const Digraph& graph);
 // many paths.
 int matchingBound(const Digraph& graph);
 
+// Truly one piece, with its least cover above the matching bound: the shape every found test
+// has, so that neither a split nor a search that stops at the bound solves it.
+bool onePieceAboveBound(const Digraph& graph);
+
 // An exact search over paths as a strong contestant writes it: for k from the matching bound
 // up, a depth-first extension of the open path or a new path from any uncovered vertex, cut
 // where the paths so far plus the matching bound of what is left exceed k, with a table of the

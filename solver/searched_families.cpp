@@ -102,16 +102,3 @@ EdgeList searchedGraph(const SearchedFamily& family, int n, int percent, std::ui
   graph = relabelled(std::move(graph), random);
   return shuffled(std::move(graph), random);
 }
-
-EdgeList ledFrom(EdgeList graph, int leader) {
-  for (int v = 1; v <= graph.n; ++v)
-    if (v != leader) graph.edges.emplace_back(leader, v);
-  return graph;
-}
-
-EdgeList searchedTest(const SearchedFamily& family, int n, int percent, std::uint64_t seed) {
-  EdgeList graph = searchedGraph(family, n, percent, seed);
-  if (n == MaxDigraphSize) return graph;
-  graph.n = MaxDigraphSize;
-  return ledFrom(std::move(graph), MaxDigraphSize);
-}

@@ -29,13 +29,3 @@ const SearchedFamily* searchedFamily(const std::string& name);
 EdgeList copiesOf(const EdgeList& piece, int n);
 
 EdgeList searchedGraph(const SearchedFamily& family, int n, int percent, std::uint64_t seed);
-
-// The graph with edges from `leader` to every other vertex: one weakly connected piece, of which
-// a cover of the rest covers the whole with the leader put before one of its paths.
-EdgeList ledFrom(EdgeList graph, int leader);
-
-// The family's graph as a test: on fewer vertices than a test may have, with the rest after it
-// and the last of them leading to every other. Up to 24 vertices, or piece by piece, a contestant
-// can afford the exact program and keep a heuristic for the rest, so a test meets a heuristic only
-// as one piece of 25.
-EdgeList searchedTest(const SearchedFamily& family, int n, int percent, std::uint64_t seed);

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
+#include "solver/closed_around.h"
 #include "solver/random_graphs.h"
 #include "solver/searched_families.h"
 #include "solver/seeded_random.h"
@@ -36,9 +38,10 @@ TEST(CoverMoves, TheModelMovesAsTheSubmissionDoes) {
   SeededRandom random(7);
   for (int percent : {4, 8, 12, 20, 35})
     for (int n : {12, 25}) graphs.push_back(randomGraph(n, percent, random));
-  // The kinds of graph the piece climb steers through: small random pieces, led from one vertex.
-  for (int s = 1; s <= 4; ++s)
-    graphs.push_back(searchedTest(*searchedFamily("small-random"), 12, 25, 250 + s));
+  // The kinds of graph the piece climb steers through: small random pieces closed around a core.
+  for (int s = 1; graphs.size() < 14; ++s)
+    if (std::optional<EdgeList> test = searchedTest(*searchedFamily("small-random"), 8, 25, s))
+      graphs.push_back(*test);
   TempDir dir;
   int differentCounts = 0, firstCount = -1;
   for (std::size_t g = 0; g < graphs.size(); ++g) {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 
+#include "problem/search/searched_kinds.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,6 +27,8 @@ std::string committedRecord() {
 
 TEST(FoundRecord, ARecordWrittenReadsBackAsItWas) {
   FoundRecord record;
+  record.tuned = {"greedy_walks", "node_budget"};
+  record.heldOut = {"memo_search"};
   record.climbed.push_back({"copies-6-25-50-4", EdgeList{3, {{1, 2}, {3, 1}}}, {"node_budget"}});
   record.climbed.push_back({copiesLabel("small-random-12-25-260"),
                             EdgeList{2, {{2, 1}}},
@@ -35,6 +39,8 @@ TEST(FoundRecord, ARecordWrittenReadsBackAsItWas) {
   std::optional<FoundRecord> read = parseRecord(text);
   ASSERT_TRUE(read);
   EXPECT_EQ(recordText(*read, 0x2545F4914F6CDD1Du), text);
+  EXPECT_EQ(read->tuned, record.tuned);
+  EXPECT_EQ(read->heldOut, record.heldOut);
   ASSERT_EQ(read->climbed.size(), 2u);
   EXPECT_EQ(read->climbed[0].graph.n, 3);
   EXPECT_EQ(read->climbed[0].graph.edges, record.climbed[0].graph.edges);
@@ -59,6 +65,13 @@ TEST(FoundRecord, TheCommittedRecordIsTheWritersOwn) {
   EXPECT_FALSE(record->climbed.empty());
   EXPECT_FALSE(record->searched.empty());
   EXPECT_EQ(recordText(*record, std::stoull(text.substr(seed + 11), nullptr, 16)), text);
+  // The split is the one the search's table fixes, and no kind is on both sides.
+  std::vector<std::string> tuned, heldOut(std::begin(HeldOutKinds), std::end(HeldOutKinds));
+  for (const SearchedKind& kind : SearchedKinds) tuned.push_back(kind.name);
+  EXPECT_EQ(record->tuned, tuned);
+  EXPECT_EQ(record->heldOut, heldOut);
+  for (const std::string& kind : record->heldOut)
+    EXPECT_EQ(std::count(tuned.begin(), tuned.end(), kind), 0) << kind;
 }
 
 TEST(FoundRecord, ALineOfNeitherFormIsRefused) {
@@ -70,11 +83,18 @@ TEST(FoundRecord, ALineOfNeitherFormIsRefused) {
       "climbed copies-6-25-50-4 3 node_budget :\n",      // no edge
       "climbed copies-6-25-50-4 3 node_budget : 1-4\n",  // a vertex beyond n
       "climbed copies-6-25-50-4 3 : 1-2\n",              // no kind
+      "tuned exact_small\n",                             // the split a second time
+      "held-out\n",                                      // a side of it with no kind
   };
+  const std::string split = "tuned node_budget\nheld-out memo_search\n";
+  ASSERT_TRUE(parseRecord(split));
   for (const char* line : lines) {
     SCOPED_TRACE(line);
-    EXPECT_FALSE(parseRecord(std::string("# a comment\n") + line));
+    EXPECT_FALSE(parseRecord("# a comment\n" + split + line));
   }
+  // A record without the split.
+  EXPECT_FALSE(parseRecord("small-random 8 35 180 exact_small\n"));
+  EXPECT_FALSE(parseRecord("tuned node_budget\nsmall-random 8 35 180 exact_small\n"));
 }
 
 // A search that cannot write its record (here a file-size limit stands for a full disk) leaves

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "host/fault.h"
+#include "solver/closed_around.h"
 #include "solver/edge_list.h"
 #include "solver/searched_families.h"
 
@@ -17,8 +19,8 @@ std::string listed(const std::vector<std::string>& kinds) {
 ProblemTest climbedTest(const ClimbedFind& find) {
   std::optional<std::string> copied = copiedFrom(find.label);
   std::string found =
-      copied ? "Two copies of a piece, and a vertex leading to every other, found by the search's "
-               "hill climb over the piece's edges from " +
+      copied ? "Two copies of a piece closed around a core, found by the search's hill climb over "
+               "the piece's edges from " +
                    *copied
              : "Found by the search's hill climb over edge sets from " + find.label;
   return {"climbed-" + find.label, inputText(find.graph),
@@ -30,18 +32,15 @@ ProblemTest familyTest(const FamilyFind& find) {
   const SearchedFamily& family = *searchedFamily(find.family);
   std::string parameters =
       std::to_string(find.n) + "-" + std::to_string(find.percent) + "-" + std::to_string(find.seed);
-  // searchedTest's vertices after the family's graph: the last leads to every other.
-  std::string more;
-  if (find.n < MaxDigraphSize - 1)
-    more += ", " + std::to_string(MaxDigraphSize - 1 - find.n) + " more";
-  if (find.n < MaxDigraphSize)
-    more += ", and vertex " + std::to_string(MaxDigraphSize) + " leading to every other";
-  return {find.family + "-" + parameters,
-          inputText(searchedTest(family, find.n, find.percent, find.seed)),
+  std::optional<EdgeList> test = searchedTest(family, find.n, find.percent, find.seed);
+  if (!test)
+    throw HostFault("the record's " + find.family + "-" + parameters +
+                    " closes around no core as one piece above the bound");
+  return {find.family + "-" + parameters, inputText(*test),
           "Found by the search: " + std::string(family.description) + " (" +
-              std::to_string(find.n) + " vertices" + more + "; edge chance " +
-              std::to_string(find.percent) + "%, seed " + std::to_string(find.seed) +
-              "); rejects " + listed(find.kinds)};
+              std::to_string(find.n) + " vertices; edge chance " + std::to_string(find.percent) +
+              "%, seed " + std::to_string(find.seed) + "), closed around a core of " +
+              std::to_string(MaxDigraphSize - find.n) + " more; rejects " + listed(find.kinds)};
 }
 
 }  // namespace

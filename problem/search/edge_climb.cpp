@@ -1,6 +1,7 @@
 #include "problem/search/edge_climb.h"
 
 #include "problem/search/parallel_runs.h"
+#include "solver/graph_figures.h"
 #include "solver/min_path_cover.h"
 #include "solver/seeded_random.h"
 
@@ -103,17 +104,23 @@ std::vector<Climb> climbed(const std::vector<Climb>& starts, std::uint64_t seed,
     std::vector<std::size_t> active;
     kinds.clear();
     graphs.clear();
+    bool climbing = false;
     for (std::size_t c = 0; c < climbs.size(); ++c) {
       if (climbs[c].reached == 0) continue;
+      climbing = true;
+      climbs[c].steps = step;
+      // A move that gives the graph a cut, a universal vertex or an optimum at the bound would
+      // make it a test a reduction or the bound solves.
+      EdgeList next = moved(climbs[c].graph, randoms[c]);
+      if (!onePieceAboveBound(digraphOf(next))) continue;
       active.push_back(c);
       kinds.push_back(climbs[c].levels[climbs[c].level]);
-      graphs.push_back(moved(climbs[c].graph, randoms[c]));
+      graphs.push_back(next);
     }
-    if (active.empty()) break;
+    if (!climbing) break;
     reached = reachedOn(kinds, graphs, seed, scratch);
     for (std::size_t a = 0; a < active.size(); ++a) {
       Climb& climb = climbs[active[a]];
-      climb.steps = step;
       if (reached[a] > climb.reached) continue;
       climb.graph = graphs[a];
       climb.reached = reached[a];

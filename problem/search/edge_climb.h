@@ -1,6 +1,7 @@
 // A hill climb over edge sets, for the kinds no family graph rejects robustly. Each step
-// toggles one to three edges, chosen by a SeededRandom, and keeps the change when no more of
-// the kind's runs reach the optimum than before. The runs are the build on the graph itself and
+// toggles one to three edges, chosen by a SeededRandom, and keeps the change when the graph
+// stays truly one piece above the matching bound and no more of the kind's runs reach the
+// optimum than before. The runs are the build on the graph itself and
 // each other build (the kind's other seeds, then the first again) on a relabelled copy of its
 // own, so that fewer of them reaching the optimum means a graph that fails the heuristic rather
 // than one seed or one order. A kind as filed seldom fails on any start, which leaves nothing to

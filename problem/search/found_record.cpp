@@ -9,6 +9,8 @@
 namespace {
 
 const char Climbed[] = "climbed";
+const char Tuned[] = "tuned";
+const char HeldOut[] = "held-out";
 const char CopiesOf[] = "copies-of-";
 
 std::string hexadecimal(std::uint64_t value) {
@@ -76,9 +78,14 @@ std::string recordText(const FoundRecord& record, std::uint64_t climbSeed) {
       "# names, with the climb seed " +
       hexadecimal(climbSeed) +
       "; recorded whole, with the kinds that fall\n"
-      "# short on it. A label copies-of-CANDIDATE marks two copies of a piece and a vertex\n"
-      "# leading to every other, from a climb over the piece's edges from CANDIDATE for " +
-      ModelledKind + ".\n";
+      "# short on it. A label copies-of-CANDIDATE marks two copies of a piece closed around a\n"
+      "# core, from a climb over the piece's edges from CANDIDATE for " +
+      ModelledKind +
+      ".\n"
+      "# Each family graph is closed around a core as solver/closed_around makes it. The\n"
+      "# search ran the tuned kinds alone; the held-out ones it never saw.\n";
+  text += std::string(Tuned) + kindsText(record.tuned) + "\n";
+  text += std::string(HeldOut) + kindsText(record.heldOut) + "\n";
   for (const ClimbedFind& find : record.climbed) {
     text += std::string(Climbed) + " " + find.label + " " + std::to_string(find.graph.n) +
             kindsText(find.kinds) + " :";
@@ -98,7 +105,15 @@ std::optional<FoundRecord> parseRecord(const std::string& text) {
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
-    if (line.rfind(std::string(Climbed) + " ", 0) == 0) {
+    std::string first;
+    std::istringstream(line) >> first;
+    if (first == Tuned || first == HeldOut) {
+      std::vector<std::string>& kinds = first == Tuned ? record.tuned : record.heldOut;
+      if (!kinds.empty()) return std::nullopt;
+      words >> first;
+      for (std::string kind; words >> kind;) kinds.push_back(kind);
+      if (kinds.empty()) return std::nullopt;
+    } else if (line.rfind(std::string(Climbed) + " ", 0) == 0) {
       std::string origin;
       words >> origin;
       std::optional<ClimbedFind> find = climbedFind(words);
@@ -110,5 +125,6 @@ std::optional<FoundRecord> parseRecord(const std::string& text) {
       record.searched.push_back(*find);
     }
   }
+  if (record.tuned.empty() || record.heldOut.empty()) return std::nullopt;
   return record;
 }

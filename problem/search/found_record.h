@@ -3,7 +3,10 @@
 // "climbed LABEL N KIND... : FROM-TO ...", LABEL the candidate it climbed from, or
 // copies-of-CANDIDATE for two copies of a piece that a climb over the piece found; a family's
 // graph by what makes it again, "FAMILY N PERCENT SEED KIND...". KIND... are the wrong kinds that
-// fall short of the optimum on it. The search writes the climbed graphs first.
+// fall short of the optimum on it. The search writes the climbed graphs first. Before them, the
+// split of the wrong kinds, fixed before the search ran: "tuned KIND..." for those it searched
+// against, "held-out KIND..." for those it never ran, which the finished tests must reject all
+// the same.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,7 @@ struct FamilyFind {
 };
 
 struct FoundRecord {
+  std::vector<std::string> tuned, heldOut;
   std::vector<ClimbedFind> climbed;
   std::vector<FamilyFind> searched;
 };
@@ -39,6 +43,6 @@ std::optional<std::string> copiedFrom(const std::string& label);
 // The record's text, its comment naming the climb seed.
 std::string recordText(const FoundRecord& record, std::uint64_t climbSeed);
 
-// Nothing when a line is not of either form, names no searched family, or a vertex or a value
-// out of range; '#' starts a comment line.
+// Nothing when a line is not of these forms, the split is not given once each, names no searched
+// family, or a vertex or a value out of range; '#' starts a comment line.
 std::optional<FoundRecord> parseRecord(const std::string& text);

@@ -37,6 +37,7 @@
 #include "problem/search/piece_climb.h"
 #include "problem/search/searched_kinds.h"
 #include "problem/search/wrong_kinds.h"
+#include "solver/closed_around.h"
 #include "solver/min_path_cover.h"
 #include "solver/searched_families.h"
 
@@ -44,12 +45,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where each family is searched. The planted paths sit near the density where a random path
-// through every vertex becomes rare (an expected count of about one at 9%), so the planted one
-// is nearly alone; the copies and the small graphs range from sparse to dense, and the small
-// ones take many seeds, since a fast cover misses about one in three thousand. The copies of 8
-// vertices are searched again on many seeds for the few graphs on which a single greedy walk
-// almost never finds a path through every vertex: three copies must all be found at once.
+// Where each family is searched. Every candidate is closed around a core as its test
+// (solver/closed_around.h), so only graphs of up to MaxClosedIn vertices are searched: small
+// random graphs over many seeds, since a fast cover misses about one in three thousand, and
+// copies of one small random graph, each copy closed out apart, which a try must get right all at
+// once. The copies of 6 are searched again on many seeds for the few graphs on which a single
+// greedy walk almost never covers every copy as well as it can.
 struct Grid {
   const char* family;
   std::vector<int> sizes;
@@ -58,17 +59,16 @@ struct Grid {
   bool submissions;
   // The kind that must fall short before the others are tried, for a wide grid; none for all.
   const char* gate = nullptr;
+  // Whether the climbs over edge sets may start from its candidates.
+  bool climbFrom = false;
 };
 const Grid Grids[] = {
-    {"planted-path", {25}, {5, 7, 9, 11}, 24, true},
-    {"lures", {25}, {5, 8, 11}, 24, true},
-    {"alike-pieces", {25}, {20, 35, 50}, 24, true},
-    {"copies-5", {25}, {30, 45, 60}, 40, true},
-    {"copies-6", {25}, {25, 35, 50}, 40, true},
-    {"copies-7", {25}, {20, 30, 40}, 40, true},
-    {"copies-8", {25}, {20, 30, 40}, 40, true},
+    {"copies-5", {10, 15}, {30, 45, 60}, 40, true, nullptr, true},
+    {"copies-6", {12, 18}, {25, 35, 50}, 40, true, nullptr, true},
+    {"copies-7", {14}, {20, 30, 40}, 40, true, nullptr, true},
+    {"copies-8", {16}, {20, 30, 40}, 40, true, nullptr, true},
     {"small-random", {7, 8, 9, 10, 12}, {25, 35, 45}, 1500, true},
-    {"copies-8", {24}, {30, 40}, 12000, true, GateKind},
+    {"copies-6", {18}, {30, 40}, 4000, true, GateKind},
 };
 
 // Copies of a graph under other labels that a kind must fail on too.
@@ -79,9 +79,9 @@ constexpr int RobustPercent = 80;
 // Graphs kept for each kind, where the search finds that many.
 constexpr int KeptPerKind = 3;
 
-// The climbs for a kind that no family graph rejects robustly start from the candidates of 25
-// vertices (the most a test has) on which the fewest of its runs with the smallest budget reach
-// the optimum, the earlier on a tie: those the kind came closest to failing on.
+// The climbs for a kind that no family graph rejects robustly start from the tests of the
+// candidates of the grids marked for it on which the fewest of its runs with the smallest budget
+// reach the optimum, the earlier on a tie: those the kind came closest to failing on.
 constexpr int ClimbStarts = 3;
 // What the climbs' moves and relabelled copies are drawn from.
 constexpr std::uint64_t ClimbSeed = 0x2545F4914F6CDD1Du;
@@ -92,10 +92,9 @@ constexpr int ClimbSteps = 4000;
 // The kind the search's model of a local search (problem/search/cover_moves.h) stands in for:
 // when neither the families nor the climbs over whole graphs reject it robustly, a climb over one
 // piece steered by the model goes on, from the small random graphs of PieceSize vertices it
-// fails on most, and two copies of what it finds, with a vertex leading to every other, are tried
-// by the rule.
+// fails on most, and two copies of what it finds, closed around a core, are tried by the rule.
 const char ModelledKind[] = "local_search";
-constexpr int PieceSize = 12;
+constexpr int PieceSize = 8;
 constexpr int PieceStarts = 3;
 constexpr int PieceSteps = 500;
 // Relabelled copies of each kept graph that the unseeded kind is tried on, for the summary.
@@ -107,6 +106,7 @@ struct Candidate {
   std::uint64_t seed;
   bool submissions;
   const char* gate;
+  bool climbFrom;
 };
 
 struct Tried {
@@ -128,14 +128,19 @@ std::vector<Candidate> candidates(const Trial& trial) {
       for (int percent : grid.percents)
         for (int seed = 1; seed <= std::min(grid.seeds, trial.seeds); ++seed)
           all.push_back({searchedFamily(grid.family), n, percent, static_cast<std::uint64_t>(seed),
-                         grid.submissions, grid.gate});
+                         grid.submissions, grid.gate, grid.climbFrom});
   return all;
 }
 
 // Tries the kinds (the fast cover alone, or all; with a gate, the others only where it falls
 // short) and returns where each falls short; `seed` picks the relabelled copies.
+// For each kind, its builds with the budget cut that must fall short on a candidate before the
+// filed build is tried, the deepest cut first: a kind that reaches the optimum with a sliver of
+// its work seldom misses it with all of it, and the cut builds cost that sliver.
+using Screens = std::vector<std::vector<const KindGroup*>>;
+
 Tried tried(const KindRunner& runner, const std::vector<KindGroup>& kinds, const EdgeList& graph,
-            std::uint64_t seed, bool allKinds, const char* gate) {
+            std::uint64_t seed, bool allKinds, const char* gate, const Screens& screens = {}) {
   int optimum = static_cast<int>(minimumPathCover(digraphOf(graph)).size());
   std::size_t count = kinds.size();
   Tried result{std::vector<bool>(count), std::vector<bool>(count), std::vector<int>(count)};
@@ -147,7 +152,11 @@ Tried tried(const KindRunner& runner, const std::vector<KindGroup>& kinds, const
       order.push_back(k);
   for (std::size_t k : order) {
     if (kinds[k].name == FastCoverKind ? false : !allKinds) continue;
-    if (!runner.fallsShort(*kinds[k].builds[0], graph, optimum)) {
+    bool screenedOut = false;
+    if (!screens.empty())
+      for (const KindGroup* screen : screens[k])
+        screenedOut = screenedOut || !runner.fallsShort(*screen->builds[0], graph, optimum);
+    if (screenedOut || !runner.fallsShort(*kinds[k].builds[0], graph, optimum)) {
       if (gate != nullptr && kinds[k].name == gate) break;
       continue;
     }
@@ -166,19 +175,20 @@ Tried tried(const KindRunner& runner, const std::vector<KindGroup>& kinds, const
   return result;
 }
 
-// A candidate on fewer vertices than a test may have is tried as it is first, since its runs are
-// quick, and as its test (searchedTest: one piece of 25 vertices) only where a kind falls short,
-// so that only what such a test rejects counts.
+// A candidate is tried as it is first, since its runs are quick, and as its test (closed around
+// a core) only where a kind falls short, so that only what such a test rejects counts; a
+// candidate that no embedding makes a test of one piece above the bound rejects nothing.
 Tried tried(const KindRunner& runner, const std::vector<KindGroup>& kinds, const Candidate& c,
-            bool allKinds, const char* gate) {
-  if (c.n < MaxDigraphSize) {
-    Tried alone = tried(runner, kinds, searchedGraph(*c.family, c.n, c.percent, c.seed), c.seed,
-                        allKinds, gate);
-    if (std::none_of(alone.fails.begin(), alone.fails.end(), [](bool fails) { return fails; }))
-      return alone;
-  }
-  return tried(runner, kinds, searchedTest(*c.family, c.n, c.percent, c.seed), c.seed, allKinds,
-               gate);
+            bool allKinds, const char* gate, const Screens& screens) {
+  Tried alone = tried(runner, kinds, searchedGraph(*c.family, c.n, c.percent, c.seed), c.seed,
+                      allKinds, gate, screens);
+  if (std::none_of(alone.fails.begin(), alone.fails.end(), [](bool fails) { return fails; }))
+    return alone;
+  std::optional<EdgeList> test = searchedTest(*c.family, c.n, c.percent, c.seed);
+  if (!test)
+    return Tried{std::vector<bool>(kinds.size()), std::vector<bool>(kinds.size()),
+                 std::vector<int>(kinds.size())};
+  return tried(runner, kinds, *test, c.seed, allKinds, gate, screens);
 }
 
 // Greedily, the candidate that robustly rejects the most kinds still short of KeptPerKind,
@@ -243,14 +253,19 @@ struct ClimbFind {
 std::vector<ClimbFind> climbStarts(const std::vector<Climb>& kinds,
                                    const std::vector<Candidate>& all, const fs::path& scratch) {
   std::vector<const Candidate*> large;
+  std::vector<EdgeList> tests;
   for (const Candidate& c : all)
-    if (c.n == MaxDigraphSize) large.push_back(&c);
+    if (c.climbFrom)
+      if (std::optional<EdgeList> test = searchedTest(*c.family, c.n, c.percent, c.seed)) {
+        large.push_back(&c);
+        tests.push_back(*test);
+      }
   std::vector<const KindGroup*> builds;
   std::vector<EdgeList> graphs;
   for (const Climb& kind : kinds)
-    for (const Candidate* c : large) {
+    for (const EdgeList& test : tests) {
       builds.push_back(kind.levels[0]);
-      graphs.push_back(searchedGraph(*c->family, c->n, c->percent, c->seed));
+      graphs.push_back(test);
     }
   std::vector<int> reached = reachedOn(builds, graphs, ClimbSeed, scratch);
   std::vector<ClimbFind> starts;
@@ -306,12 +321,9 @@ std::vector<PieceFind> pieceFinds(const std::vector<KindGroup>& kinds, std::size
   std::vector<PieceClimb> climbs = climbedPieces(pieces, ClimbSeed, steps, scratch);
   std::vector<PieceFind> finds;
   for (std::size_t c = 0; c < climbs.size(); ++c)
-    finds.push_back({small[order[c]],
-                     climbs[c],
-                     disguised(ledFrom(copiesOf(climbs[c].piece, MaxDigraphSize), MaxDigraphSize),
-                               ClimbSeed, 0),
-                     {},
-                     k});
+    if (std::optional<EdgeList> test =
+            closedAround(copiesOf(climbs[c].piece, 2 * PieceSize), ClimbSeed))
+      finds.push_back({small[order[c]], climbs[c], *test, {}, k});
   inParallel(finds.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
     finds[i].result = tried(runner, kinds, finds[i].graph, ConfirmSeed, true, nullptr);
   });
@@ -330,6 +342,7 @@ std::vector<PieceFind> pieceFinds(const std::vector<KindGroup>& kinds, std::size
 struct Request {
   fs::path record;
   std::vector<std::vector<fs::path>> programs;
+  std::vector<std::vector<fs::path>> screens;
   Trial trial;
 };
 
@@ -341,18 +354,18 @@ struct CandidateSearch {
   std::vector<std::size_t> chosen;
 };
 
-CandidateSearch searchCandidates(const std::vector<KindGroup>& kinds, const Trial& trial,
-                                 const fs::path& scratch) {
+CandidateSearch searchCandidates(const std::vector<KindGroup>& kinds, const Screens& screens,
+                                 const Trial& trial, const fs::path& scratch) {
   CandidateSearch search{candidates(trial), {}, {}};
   search.results.resize(search.all.size());
   inParallel(search.all.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
     const Candidate& c = search.all[i];
-    search.results[i] = tried(runner, kinds, c, c.submissions, c.gate);
+    search.results[i] = tried(runner, kinds, c, c.submissions, c.gate, screens);
   });
   search.chosen = keptCandidates(search.results, kinds.size());
   inParallel(search.chosen.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
     std::size_t c = search.chosen[i];
-    search.results[c] = tried(runner, kinds, search.all[c], true, nullptr);
+    search.results[c] = tried(runner, kinds, search.all[c], true, nullptr, {});
   });
   return search;
 }
@@ -419,7 +432,7 @@ std::vector<KeptGraph> keptGraphs(const CandidateSearch& search,
     if (find.kept) graphs.push_back({find.graph, &find.result});
   for (std::size_t i : search.chosen) {
     const Candidate& c = search.all[i];
-    graphs.push_back({searchedTest(*c.family, c.n, c.percent, c.seed), &search.results[i]});
+    graphs.push_back({*searchedTest(*c.family, c.n, c.percent, c.seed), &search.results[i]});
   }
   return graphs;
 }
@@ -461,6 +474,9 @@ std::vector<std::string> kindsFailing(const std::vector<KindGroup>& kinds, const
 FoundRecord recordOf(const std::vector<KindGroup>& kinds, const CandidateSearch& search,
                      const std::vector<ClimbFind>& climbs, const std::vector<PieceFind>& pieces) {
   FoundRecord record;
+  for (const KindGroup& kind : kinds)
+    if (kind.name != FastCoverKind) record.tuned.push_back(kind.name);
+  for (const char* kind : HeldOutKinds) record.heldOut.push_back(kind);
   for (const ClimbFind& find : climbs)
     if (find.kept)
       record.climbed.push_back(
@@ -546,15 +562,35 @@ std::optional<Request> readCommandLine(int argc, char** argv) {
     request.trial = {*seeds, *steps};
     first = 4;
   }
-  if (argc < first + 2 || std::string(argv[first + 1]) == "--climb") return std::nullopt;
+  auto marker = [](const std::string& word) { return word == "--climb" || word == "--screen"; };
+  if (argc < first + 2 || marker(argv[first + 1])) return std::nullopt;
   request.record = argv[first];
   request.programs.emplace_back();
-  for (int i = first + 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--climb")
-      request.programs.emplace_back();
-    else
-      request.programs.back().push_back(fs::absolute(argv[i]));
+  std::vector<fs::path>* list = &request.programs.back();
+  for (int i = first + 1; i < argc; ++i) {
+    std::string word = argv[i];
+    if (marker(word)) {
+      if (i + 1 == argc || marker(argv[i + 1])) return std::nullopt;
+      std::vector<std::vector<fs::path>>& lists =
+          word == "--climb" ? request.programs : request.screens;
+      list = &lists.emplace_back();
+    } else {
+      list->push_back(fs::absolute(word));
+    }
+  }
   return request;
+}
+
+// Each kind's screens, from the --screen lists: the kind's build in each, where it has one.
+Screens screensOf(const std::vector<KindGroup>& kinds,
+                  const std::vector<std::vector<KindGroup>>& lists) {
+  Screens screens(kinds.size());
+  for (std::size_t k = 0; k < kinds.size(); ++k)
+    for (const std::vector<KindGroup>& list : lists)
+      for (const KindGroup& group : list)
+        if (group.name == kinds[k].name && kinds[k].name != FastCoverKind)
+          screens[k].push_back(&group);
+  return screens;
 }
 
 void runSearch(const Request& request) {
@@ -564,10 +600,16 @@ void runSearch(const Request& request) {
   std::vector<KindGroup> kinds = grouped(builds[0]);
   std::vector<std::vector<KindGroup>> levels;
   for (std::size_t l = 1; l < builds.size(); ++l) levels.push_back(grouped(builds[l]));
+  std::vector<std::vector<WrongKind>> screenBuilds;
+  for (const std::vector<fs::path>& list : request.screens)
+    screenBuilds.push_back(wrongKinds(list));
+  std::vector<std::vector<KindGroup>> screenLists;
+  for (const std::vector<WrongKind>& list : screenBuilds) screenLists.push_back(grouped(list));
   TemporaryFolder temporary("search");
   const fs::path& scratch = temporary.path();
 
-  CandidateSearch found = searchCandidates(kinds, request.trial, scratch);
+  CandidateSearch found =
+      searchCandidates(kinds, screensOf(kinds, screenLists), request.trial, scratch);
   std::vector<ClimbFind> climbs = climbFinds(kinds, levels, found, request.trial.steps, scratch);
   std::vector<PieceFind> pieces =
       pieceFindsWhereNeeded(kinds, found, climbs, request.trial.steps, scratch);
@@ -589,13 +631,15 @@ void runSearch(const Request& request) {
 constexpr int CrashExitStatus = 3;
 
 const char Usage[] =
-    " [--trial SEEDS STEPS] RECORD PROGRAM... [--climb PROGRAM...]...\n"
+    " [--trial SEEDS STEPS] RECORD PROGRAM... [--climb PROGRAM...]... [--screen PROGRAM...]...\n"
     "Searches the families of hard graphs for those on which the solver's fast cover or a wrong\n"
     "submission (each PROGRAM, built) gives more paths than the optimum, and writes a few for\n"
     "each into RECORD, the record make-tests rebuilds the found tests from. For a kind that no\n"
     "family graph rejects robustly, it climbs over edge sets, through each --climb list's builds\n"
-    "of the kind with a smaller budget, the smallest first, then the filed builds. A trial\n"
-    "searches each family on its first SEEDS seeds at most, and climbs STEPS steps at most.\n";
+    "of the kind with a smaller budget, the smallest first, then the filed builds. A candidate\n"
+    "is tried by a kind's filed build only where its builds in each --screen list fall short.\n"
+    "A trial searches each family on its first SEEDS seeds at most, and climbs STEPS steps at\n"
+    "most.\n";
 
 int main(int argc, char** argv) {
   platform::startUp(argc, argv, CrashExitStatus);
@@ -603,8 +647,8 @@ int main(int argc, char** argv) {
   std::optional<Request> request = readCommandLine(argc, argv);
   if (!request)
     endWithUsage(
-        "expected RECORD and a PROGRAM at least, each --climb followed by one, and "
-        "--trial by two counts from 1 to 1000000",
+        "expected RECORD and a PROGRAM at least, each --climb and --screen followed by one, "
+        "and --trial by two counts from 1 to 1000000",
         Usage);
   try {
     takeOverInterruptions();

@@ -9,20 +9,27 @@ struct SearchedKind {
   // Built again with other seeds as well, NAME.I for the I-th, which the search tries too, so
   // that a kept graph rejects the heuristic and not one seed.
   bool reseeded;
-  // The constant that holds the budget of a kind that no family graph rejects robustly, which
-  // the search climbs for through builds with that budget cut; none for the others.
+  // The constant that holds the kind's budget, which the search cuts for the builds that screen
+  // candidates and that its climbs feel their way up through.
   const char* budget;
 };
 
-// One entry a line, as the build reads it, with a word on what the submission does. matching,
-// too_many_paths and malformed already fail on the designed tests.
+// One entry a line, as the build reads it, with a word on what the submission does: the kinds
+// the search is tuned against. matching, too_many_paths and malformed already fail on the
+// designed tests.
 inline constexpr SearchedKind SearchedKinds[] = {
-    {"greedy_walks", true, nullptr},      // greedy walks, many restarts
-    {"random_matchings", true, nullptr},  // random maximum matchings, cut and joined
-    {"local_search", true, "kMoves"},     // local search over covers, restarts
-    {"exact_small", true, nullptr},       // exact up to 20 vertices, a guess above
-    {"node_budget", false, "kNodes"},     // branch and bound cut after a node budget
+    {"greedy_walks", true, nullptr},   // greedy walks, many restarts
+    {"local_search", true, "kMoves"},  // local search over covers, restarts
+    {"exact_small", true, nullptr},    // exact up to 20 vertices, a guess above
+    {"node_budget", false, "kNodes"},  // branch and bound cut after a node budget
 };
+
+// The kinds held out, fixed before the search ran: it never runs them, and the tests it finds
+// must reject them all the same, one of each strong family: an exact search cut short, a
+// reduction with an exact program after it, a local search, and a randomized kind of the first
+// package.
+inline constexpr const char* HeldOutKinds[] = {"memo_search", "reduce_exact", "ruin_recreate",
+                                               "random_matchings"};
 
 // The fast cover, tried on every candidate; the programs only where a grid says.
 inline constexpr char FastCoverKind[] = "path_joining";
