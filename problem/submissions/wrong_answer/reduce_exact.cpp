@@ -13,7 +13,8 @@
 namespace {
 
 // Steps in all, of the program's cells or of the walks' weighing of candidates: the count that
-// keeps a 25-vertex graph near two and a half seconds.
+// keeps a 25-vertex graph near two and a half seconds, short of the 2^25 * 25 cells of the
+// program over a whole one.
 constexpr long kSteps = 830000000;
 // A path a walk begins costs as many steps as this many candidates weighed.
 constexpr long kPathSteps = 20;
