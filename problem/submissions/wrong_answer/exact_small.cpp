@@ -13,8 +13,10 @@ namespace {
 
 // The most vertices the exact table is made for.
 constexpr int kExact = 20;
-// Matchings tried above that size: the count that keeps a 25-vertex graph near a second.
-constexpr long kTries = 130000;
+// Steps of the matchings tried above that size, an augmenting step counting one and a try's
+// shuffle, cuts and joins two hundred, since augmenting paths run far longer on some graphs than
+// on others: the count that keeps a 25-vertex graph near two and a half seconds.
+constexpr long kTries = 310000000;
 
 // SplitMix64 with a fixed seed, so the same input gives the same output.
 struct Random {
@@ -73,8 +75,10 @@ void exact() {
 Random random;
 int matchOf[25];
 bool seen[25];
+long steps;
 
 bool augment(int v) {
+  ++steps;
   for (int w = 0; w < n; ++w) {
     if (!(out[v] >> w & 1) || seen[w]) continue;
     seen[w] = true;
@@ -156,7 +160,8 @@ void heuristic() {
   // No cover has fewer paths than n less a maximum matching, nor fewer than one.
   int best = n + 1, floor = 1;
   int next[25], prev[25];
-  for (long attempt = 0; attempt < kTries && best > floor; ++attempt) {
+  while (steps < kTries && best > floor) {
+    steps += 200;
     int matched;
     int paths = guess(next, prev, matched);
     if (n - matched > floor) floor = n - matched;

@@ -12,8 +12,10 @@
 
 namespace {
 
-// Restarts in all: the count that keeps a 25-vertex graph near a second.
-constexpr long kRestarts = 300000;
+// Candidates weighed over all restarts, each path begun counting five more, since a restart on
+// a sparse graph weighs several times what it does on a dense one: the count that keeps a
+// 25-vertex graph near two and a half seconds.
+constexpr long kRestarts = 470000000;
 
 // SplitMix64 with a fixed seed, so the same input gives the same output.
 struct Random {
@@ -32,6 +34,7 @@ struct Random {
 int n;
 std::uint32_t out[25], in[25];  // bit w of out[v]: an edge from v to w, 0-based, loops left out
 Random random;
+long weighed;
 
 int matchOf[25];
 
@@ -78,6 +81,7 @@ int pick(std::uint32_t candidates, const std::uint32_t* ahead, const std::uint32
   if (random.below(100) < noise) return randomBit(candidates);
   int best = -1, bestWeight = 1 << 30, ties = 0;
   for (std::uint32_t rest = candidates; rest != 0; rest &= rest - 1) {
+    ++weighed;
     int w = __builtin_ctz(rest);
     int weight = rule.behind * __builtin_popcount(behind[w] & uncovered) +
                  rule.ahead * __builtin_popcount(ahead[w] & uncovered);
@@ -105,6 +109,7 @@ int walk(Rule rule, int noise) {
     int first = pick(uncovered, out, in, uncovered, {1, 0}, noise);
     uncovered ^= 1u << first;
     ++paths;
+    weighed += 5;
     int last = first;
     for (std::uint32_t next; (next = out[last] & uncovered) != 0;) {
       int w = pick(next, out, in, uncovered, rule, noise);
@@ -161,7 +166,7 @@ int main() {
   const int noises[] = {0, 3, 10, 25};  // percent of choices made at random
   int best = n + 1;
   std::vector<int> bestSucc(n), bestPred(n);
-  for (long restart = 0; restart < kRestarts && best > floor; ++restart) {
+  for (long restart = 0; weighed < kRestarts && best > floor; ++restart) {
     int paths = walk(rules[restart % 5], noises[restart / 5 % 4]);
     if (paths < best) {
       best = paths;

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Moves in all: the count that keeps a 25-vertex graph near a second.
-constexpr long kMoves = 1700000;
+// Moves in all: the count that keeps no 25-vertex graph above two and a half seconds.
+constexpr long kMoves = 8000000;
 // Moves without a better cover before a fresh start.
 constexpr long kPatience = 3000;
 

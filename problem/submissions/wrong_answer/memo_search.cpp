@@ -2,9 +2,10 @@
 // n less a maximum matching up, it grows the open path by an uncovered successor of its last
 // vertex, or closes it and starts one at any uncovered vertex, and gives up on a state where
 // the paths so far and a maximum matching among what is left need more than k; a table keeps
-// the states (uncovered vertices, open end, paths so far) that failed. Past its budget of states
-// it prints the cover the maximum matching gives, each cycle cut open. Searched to the end this
-// is exact; where no cover meets the bound, the states at the bound outnumber any budget.
+// the states (uncovered vertices, open end, paths so far) that failed. Past its budget of work
+// (states and the steps of their matchings) it prints the cover the maximum matching gives, each
+// cycle cut open. Searched to the end this is exact; where no cover meets the bound, the states
+// at the bound outnumber any budget.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,16 +13,21 @@
 
 namespace {
 
-// States visited in all: the count that keeps a 25-vertex graph near three seconds.
-constexpr long kStates = 35000000;
+// Work in all, a state visited or a step of a matching counting one each, since a state's
+// matchings cost far more on some graphs than on others: the count that keeps a 25-vertex graph
+// near two and a half seconds.
+constexpr long kStates = 300000000;
 
 int n;
 std::uint32_t out[25];  // bit w of out[v]: an edge from v to w, 0-based, loops left out
+
+long work;
 
 int partnerOfIn[25];
 std::uint32_t tried;
 
 bool augment(int v, std::uint32_t heads) {
+  ++work;
   for (std::uint32_t next = out[v] & heads & ~tried; next != 0; next = out[v] & heads & ~tried) {
     int w = __builtin_ctz(next);
     tried |= 1u << w;
@@ -70,14 +76,13 @@ void remember(std::uint64_t key) {
   ++used;
 }
 
-long states;
 int k;
 int order[25], depth;  // the vertices in the order the current branch covers them
 int starts;            // bit i: order[i] begins a path
 
 bool extend(std::uint32_t uncovered, int end, int begun) {
-  if (states >= kStates) return false;
-  ++states;
+  if (work >= kStates) return false;
+  ++work;
   if (uncovered == 0) return true;
   std::uint64_t key = uncovered | std::uint64_t(end + 1) << 25 | std::uint64_t(begun) << 30;
   if (failedBefore(key)) return false;
@@ -95,7 +100,7 @@ bool extend(std::uint32_t uncovered, int end, int begun) {
       order[depth++] = w;
       if (extend(uncovered & ~(1u << w), w, begun)) return true;
       --depth;
-      if (states >= kStates) return false;
+      if (work >= kStates) return false;
     }
   if (begun < k)
     for (std::uint32_t next = uncovered; next != 0; next &= next - 1) {
@@ -104,7 +109,7 @@ bool extend(std::uint32_t uncovered, int end, int begun) {
       order[depth++] = v;
       if (extend(uncovered & ~(1u << v), v, begun + 1)) return true;
       starts &= ~(1 << --depth);
-      if (states >= kStates) return false;
+      if (work >= kStates) return false;
     }
   remember(key);
   return false;
@@ -157,7 +162,7 @@ int main() {
     used = 0;
     depth = starts = 0;
     if (extend(all, -1, 0)) break;
-    if (states >= kStates) {
+    if (work >= kStates) {
       printMatchingCover(all);
       return 0;
     }

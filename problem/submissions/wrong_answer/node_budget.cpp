@@ -1,25 +1,29 @@
-// Wrong: a branch and bound that gives up after a fixed number of search nodes and prints the
-// best cover it has met. It builds one path at a time, the one through the uncovered vertex with
-// the fewest uncovered predecessors: first backwards from that vertex, then forwards, trying the
-// neighbours that are hardest to reach later first, and at each node it bounds the paths still
-// to come by a maximum matching among the uncovered vertices and the ends of the open path.
-// Searched to the end this is exact; cut short it may never reach a fewest cover, and where the
-// matching bound is loose it cannot prune enough to get there in time.
+// Wrong: a branch and bound that gives up after a fixed amount of work (search nodes and the
+// steps of their matchings) and prints the best cover it has met. It builds one path at a time, the
+// one through the uncovered vertex with the fewest uncovered predecessors: first backwards from
+// that vertex, then forwards, trying the neighbours that are hardest to reach later first, and at
+// each node it bounds the paths still to come by a maximum matching among the uncovered vertices
+// and the ends of the open path. Searched to the end this is exact; cut short it may never reach a
+// fewest cover, and where the matching bound is loose it cannot prune enough to get there in time.
 #include <cstdint>
 #include <cstdio>
 
 namespace {
 
-// Search nodes in all: the count that keeps a 25-vertex graph near a second.
-constexpr long kNodes = 7000000;
+// Work in all, a search node or a step of a matching counting one each, since a node's
+// matchings cost far more on some graphs than on others: the count that keeps a 25-vertex graph
+// near two and a half seconds.
+constexpr long kNodes = 640000000;
 
 int n;
 std::uint32_t out[25], in[25];  // bit w of out[v]: an edge from v to w, 0-based, loops left out
 
+long work;
 int matchOf[25];
 
 // Kuhn's augmenting paths from v into `heads`, without the edge from `banFrom` to `banTo`.
 bool augment(int v, std::uint32_t heads, std::uint32_t& seen, int banFrom, int banTo) {
+  ++work;
   std::uint32_t next = out[v] & heads;
   if (v == banFrom) next &= ~(1u << banTo);
   for (; next != 0; next &= next - 1) {
@@ -49,7 +53,6 @@ std::uint32_t uncovered;
 int head, tail;  // the first and last vertex of the open path
 int finished;    // the paths closed before it
 
-long nodes;
 int best, floor;
 int bestSucc[25], bestPred[25];
 
@@ -76,8 +79,8 @@ int order(std::uint32_t candidates, const std::uint32_t* ahead, const std::uint3
 void startPath();
 
 void grow(bool backwards) {
-  if (nodes >= kNodes || best <= floor) return;
-  ++nodes;
+  if (work >= kNodes || best <= floor) return;
+  ++work;
   int paths = finished + 1;
   if (uncovered == 0) {
     if (paths < best) {

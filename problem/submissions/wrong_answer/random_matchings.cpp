@@ -10,8 +10,10 @@
 
 namespace {
 
-// Tries in all: the count that keeps a 25-vertex graph near a second.
-constexpr long kTries = 110000;
+// Steps in all, an augmenting step counting one and a try's shuffles and joins fifty, since
+// augmenting paths run far longer on some graphs than on others: the count that keeps a
+// 25-vertex graph near two and a half seconds.
+constexpr long kTries = 140000000;
 
 // SplitMix64 with a fixed seed, so the same input gives the same output.
 struct Random {
@@ -39,6 +41,7 @@ struct Random {
 int n;
 std::uint32_t out[25], in[25];  // bit w of out[v]: an edge from v to w, 0-based, loops left out
 Random random;
+long steps;
 
 bool edge(int v, int w) {
   return out[v] >> w & 1;
@@ -55,6 +58,7 @@ std::uint32_t rankedOut[25];  // out[v] with each vertex at the bit of its rank
 int succ[25], pred[25];
 
 bool augment(int v, std::uint32_t& seen) {
+  ++steps;
   for (std::uint32_t rest = rankedOut[v]; rest != 0; rest &= rest - 1) {
     int rank = __builtin_ctz(rest);
     if (seen >> rank & 1) continue;
@@ -167,7 +171,8 @@ int main() {
   // No cover has fewer paths than n less a maximum matching, nor fewer than one.
   int best = n + 1, floor = 1;
   std::vector<int> bestSucc(n), bestPred(n);
-  for (long attempt = 0; attempt < kTries && best > floor; ++attempt) {
+  while (steps < kTries && best > floor) {
+    steps += 50;
     int matched;
     int paths = cover(matched);
     if (n - matched > floor) floor = n - matched;

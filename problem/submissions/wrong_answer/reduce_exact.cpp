@@ -12,9 +12,12 @@
 
 namespace {
 
-// Steps in all, of the program's cells or of the walks: the count that keeps a 25-vertex graph
-// near three seconds.
-constexpr long kSteps = 120000000;
+// Steps in all, of the program's cells or of the walks' weighing of candidates: the count that
+// keeps a 25-vertex graph near two and a half seconds, short of the 2^25 * 25 cells of the
+// program over a whole one.
+constexpr long kSteps = 830000000;
+// A path a walk begins costs as many steps as this many candidates weighed.
+constexpr long kPathSteps = 20;
 
 struct Random {
   std::uint64_t state = 0x2F6B94C1D3A5E087u;
@@ -102,6 +105,7 @@ std::vector<Path> subsetCover(const std::vector<int>& vertex) {
 int fewestOf(std::uint32_t mask, const std::uint32_t* side, std::uint32_t uncovered) {
   int fewest = 99, pick = -1, ties = 0;
   for (; mask != 0; mask &= mask - 1) {
+    ++steps;
     int v = __builtin_ctz(mask);
     int degree = __builtin_popcount(side[v] & uncovered);
     if (degree < fewest)
@@ -119,9 +123,9 @@ std::vector<Path> walkCover(std::uint32_t piece) {
     std::vector<Path> paths;
     for (std::uint32_t uncovered = piece; uncovered != 0;) {
       Path path;
+      steps += kPathSteps;
       int v = fewestOf(uncovered, in, uncovered);
       for (; v >= 0; v = fewestOf(out[v] & uncovered, out, uncovered)) {
-        ++steps;
         uncovered &= ~(1u << v);
         path.push_back(v);
       }

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Rounds in all: the count that keeps a 25-vertex graph near three seconds.
-constexpr long kRounds = 3600000;
+// Rounds in all: the count that keeps a 25-vertex graph near two and a half seconds.
+constexpr long kRounds = 3200000;
 // The most vertices a round takes off.
 constexpr int kRuin = 6;
 
