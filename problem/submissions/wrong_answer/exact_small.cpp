@@ -16,7 +16,7 @@ constexpr int kExact = 20;
 // Steps of the matchings tried above that size, an augmenting step counting one and a try's
 // shuffle, cuts and joins two hundred, since augmenting paths run far longer on some graphs than
 // on others: the count that keeps a 25-vertex graph near two and a half seconds.
-constexpr long kTries = 310000000;
+constexpr long kTries = 300000000;
 
 // SplitMix64 with a fixed seed, so the same input gives the same output.
 struct Random {

@@ -16,7 +16,7 @@ namespace {
 // Work in all, a state visited or a step of a matching counting one each, since a state's
 // matchings cost far more on some graphs than on others: the count that keeps a 25-vertex graph
 // near two and a half seconds.
-constexpr long kStates = 300000000;
+constexpr long kStates = 280000000;
 
 int n;
 std::uint32_t out[25];  // bit w of out[v]: an edge from v to w, 0-based, loops left out
