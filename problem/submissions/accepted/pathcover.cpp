@@ -8,7 +8,9 @@
 // doomed it. Two bounds prune the search: a maximum matching from the open ends to the open
 // starts, and the fragments' graph of strongly connected parts, as one path runs through them
 // in the order of their edges, so it holds at most one of a set of parts none of which leads to
-// another.
+// another. Where the optimum lies above both bounds in a large part, the partial covers that
+// they cannot tell apart are too many to try: past a count of search steps, the component is
+// solved by a table over its vertex subsets instead, in at most about a second.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -28,6 +30,11 @@ unsigned members;  // the component being solved
 int memberCount;
 int bestEdges, ceiling;
 int bestSucc[26];
+
+// Steps of the search on one component before the table takes over: a tenth of a second at
+// the most, and a step count, not a clock, so that every run gives the same paths.
+constexpr long SearchSteps = 200000;
+long steps;
 
 unsigned bit(int v) {
   return 1u << v;
@@ -137,7 +144,7 @@ std::vector<int> waysOn(unsigned ways, int proposed) {
 }
 
 void search(int edges) {
-  if (bestEdges == ceiling) return;
+  if (bestEdges == ceiling || ++steps > SearchSteps) return;
   int partner[26];
   if (bound(edges, partner) <= bestEdges) return;
 
@@ -187,6 +194,46 @@ void search(int edges) {
   }
 }
 
+// For each subset of the component, the fewest paths that cover it and the vertices that end a
+// path in some fewest cover: v ends one if an edge leads into it from an end of the subset
+// without v (as many paths there), or else alone (one more).
+void tableCover() {
+  int vertex[25], size = 0;
+  for (unsigned rest = members; rest != 0; rest &= rest - 1) vertex[size++] = __builtin_ctz(rest);
+  unsigned before[25] = {};  // bit i of before[j]: an edge from vertex[i] to vertex[j]
+  for (int i = 0; i < size; ++i)
+    for (int j = 0; j < size; ++j)
+      if (out[vertex[i]] >> vertex[j] & 1) before[j] |= bit(i);
+  // The fewest paths in the low 5 bits, the ends above them.
+  const int shift = 5;
+  const unsigned count = bit(shift) - 1, whole = bit(size) - 1;
+  std::vector<unsigned> table(whole + 1u);
+  for (unsigned set = 1; set <= whole; ++set) {
+    unsigned fewest = count, ends = 0;
+    for (unsigned rest = set; rest != 0; rest &= rest - 1) {
+      int v = __builtin_ctz(rest);
+      unsigned without = table[set ^ bit(v)];
+      unsigned paths = (without & count) + ((without >> shift & before[v]) == 0);
+      if (paths < fewest) fewest = paths, ends = 0;
+      if (paths == fewest) ends |= bit(v);
+    }
+    table[set] = fewest | ends << shift;
+  }
+  // Back from the whole component, each path from its last vertex.
+  for (int i = 0; i < size; ++i) bestSucc[vertex[i]] = 0;
+  unsigned set = whole, candidates = table[set] >> shift;
+  while (set != 0) {
+    int v = __builtin_ctz(candidates);
+    set ^= bit(v);
+    unsigned ends = table[set] >> shift;
+    candidates = ends & before[v];
+    if (candidates != 0)
+      bestSucc[vertex[__builtin_ctz(candidates)]] = vertex[v];
+    else
+      candidates = ends;
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -218,7 +265,9 @@ int main() {
     bestEdges = -1;
     int partner[26];
     ceiling = bound(0, partner);
+    steps = 0;
     search(0);
+    if (steps > SearchSteps) tableCover();
     for (unsigned rest = members; rest != 0; rest &= rest - 1) {
       int v = __builtin_ctz(rest);
       succ[v] = bestSucc[v];
