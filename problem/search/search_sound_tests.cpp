@@ -35,6 +35,7 @@ struct Target {
 
 const Target Targets[] = {
     {"hard", SoundFamily::ClosedPieces, {{2, 80}, {2, 90}}, 4, 20},
+    {"hard-gap", SoundFamily::ClosedPieces, {{3, 80}, {3, 90}, {4, 80}}, 4, 40},
     {"unique", SoundFamily::ForwardDense, {{90, 1}, {95, 0}}, 4, 100},
     {"gap-1", SoundFamily::ClosedPieces, {{3, 50}}, 3, 100},
     {"gap-2", SoundFamily::ClosedPieces, {{5, 50}}, 2, 100},
@@ -82,6 +83,7 @@ bool meets(const Target& target, SoundTest& test) {
   test.bound = matchingBound(graph);
   int gap = test.optimum - test.bound;
   std::string name = target.name;
+  bool hard = name.rfind("hard", 0) == 0;
   if (name == "unique") {
     test.hamiltonian = hamiltonianPaths(graph, HamiltonianCap);
     if (test.hamiltonian != 1) return false;
@@ -89,14 +91,16 @@ bool meets(const Target& target, SoundTest& test) {
     if (distinctEdges(graph) > 4 * graph.size || test.optimum != 1) return false;
     test.hamiltonian = hamiltonianPaths(graph, HamiltonianCap);
     if (test.hamiltonian > RarePaths) return false;
-  } else if (name != "hard" && gap != name.back() - '0' && !(name == "gap-3" && gap > 3)) {
+  } else if (name == "hard-gap") {
+    if (gap < 1) return false;
+  } else if (!hard && gap != name.back() - '0' && !(name == "gap-3" && gap > 3)) {
     return false;
   }
   if (!acceptedSolveFast(test)) return false;
-  if (name == "hard" && exactSearchWork(graph, HardSearchStates / 8).finished) return false;
+  if (hard && exactSearchWork(graph, HardSearchStates / 8).finished) return false;
   SearchWork search = exactSearchWork(graph, HardSearchStates);
   test.searchStates = search.work;
-  return name != "hard" || !search.finished;
+  return !hard || !search.finished;
 }
 
 std::string rowOf(const SoundTest& test) {

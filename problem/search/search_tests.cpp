@@ -88,7 +88,7 @@ constexpr std::uint64_t ClimbSeed = 0x2545F4914F6CDD1Du;
 // Where a climb's find is tried again by the robustness rule of the candidates: other copies
 // than those it climbed on.
 constexpr std::uint64_t ConfirmSeed = ClimbSeed + 1;
-constexpr int ClimbSteps = 4000;
+constexpr int ClimbSteps = 300;
 // The kind the search's model of a local search (problem/search/cover_moves.h) stands in for:
 // when neither the families nor the climbs over whole graphs reject it robustly, a climb over one
 // piece steered by the model goes on, from the small random graphs of PieceSize vertices it

@@ -18,10 +18,10 @@ struct SearchedKind {
 // the search is tuned against. matching, too_many_paths and malformed already fail on the
 // designed tests.
 inline constexpr SearchedKind SearchedKinds[] = {
-    {"greedy_walks", true, nullptr},   // greedy walks, many restarts
-    {"local_search", true, "kMoves"},  // local search over covers, restarts
-    {"exact_small", true, nullptr},    // exact up to 20 vertices, a guess above
-    {"node_budget", false, "kNodes"},  // branch and bound cut after a node budget
+    {"greedy_walks", true, "kRestarts"},  // greedy walks, many restarts
+    {"local_search", true, "kMoves"},     // local search over covers, restarts
+    {"exact_small", true, "kTries"},      // exact up to 20 vertices, a guess above
+    {"node_budget", false, "kNodes"},     // branch and bound cut after a budget of work
 };
 
 // The kinds held out, fixed before the search ran: it never runs them, and the tests it finds

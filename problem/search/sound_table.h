@@ -13,7 +13,7 @@
 
 // The smallest time limit a judge enforces on the package, in seconds, which every figure of
 // work here is scaled by.
-inline constexpr int LimitSeconds = 7;
+inline constexpr int LimitSeconds = 6;
 // The exact search's states that take at least five times the limit here: the search visited
 // at most 46 million states a second on the hardest graphs, on this project's 15-processor
 // machine, so a machine several times faster still cannot finish.
@@ -26,7 +26,9 @@ inline constexpr std::uint64_t RarePaths = 10;
 enum class SoundFamily { ClosedPieces, ForwardDense, RarePath };
 
 struct SoundTest {
-  const char* target;  // what the graph is kept for: hard, unique, gap-1, gap-2, gap-3 or rare
+  // What the graph is kept for: hard (the exact search does not finish), hard-gap (nor does it
+  // on a graph above the bound), unique, gap-1, gap-2, gap-3 or rare.
+  const char* target;
   SoundFamily family;
   int first, second;  // the family's two parameters
   std::uint64_t seed;
