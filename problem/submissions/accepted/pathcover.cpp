@@ -74,8 +74,9 @@ int matching(unsigned from, const unsigned* usable, int* partner) {
   return size;
 }
 
-// The most strongly connected parts of the fragments' graph none of which leads to another:
-// the parts less a maximum matching along the order in which they lead to each other.
+// The fewest paths the fragments need by the strongly connected parts of their graph: a path
+// holds at most one of parts none of which leads to another, and the most such parts are the
+// parts less a maximum matching along the order in which they lead to each other.
 int fewestPathsByParts() {
   unsigned firsts = 0;  // a fragment is named by its first vertex
   for (unsigned rest = members; rest != 0; rest &= rest - 1)
