@@ -43,7 +43,7 @@ const Target Targets[] = {
     {"rare", SoundFamily::RarePath, {{15, 2}}, 4, 100},
 };
 
-// Well under the limit: the accepted search takes either about a second or many on a candidate.
+// Well under the limit, so that no kept graph brings an accepted submission near it.
 constexpr int AcceptedSeconds = 2;
 
 std::vector<std::string> acceptedPrograms;
