@@ -35,7 +35,7 @@ struct Target {
 
 const Target Targets[] = {
     {"hard", SoundFamily::ClosedPieces, {{2, 80}, {2, 90}}, 4, 20},
-    {"hard-gap", SoundFamily::ClosedPieces, {{3, 80}, {3, 90}, {4, 80}}, 4, 40},
+    {"hard-gap", SoundFamily::ClosedPieces, {{3, 80}, {3, 90}, {4, 80}}, 3, 40},
     {"unique", SoundFamily::ForwardDense, {{90, 1}, {95, 0}}, 4, 100},
     {"gap-1", SoundFamily::ClosedPieces, {{3, 50}}, 3, 100},
     {"gap-2", SoundFamily::ClosedPieces, {{5, 50}}, 2, 100},
