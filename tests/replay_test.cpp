@@ -1,12 +1,10 @@
 // Every wrong submission as staged, replayed on the made tests in their judging order with the
 // checker: each must be rejected, its first rejection a verdict on its output (never a crash),
 // and each test must reject every wrong kind its description names, the solver's fast cover
-// (path_joining) included; and the tests that are one piece of 25 vertices alone must reject
-// each too.
+// (path_joining) included; and the tests that are truly one piece of 25 vertices alone must
+// reject each too.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -17,6 +15,7 @@
 
 #include "solver/cover_bound.h"
 #include "solver/digraph.h"
+#include "solver/graph_figures.h"
 #include "solver/min_path_cover.h"
 #include "solver/path_joining.h"
 #include "tests/support/run_process.h"
@@ -106,22 +105,14 @@ TEST(ProblemData, EveryWrongSubmissionIsRejectedWithAVerdict) {
 
 // Whether the graph has 25 vertices and is one piece when its edges are read both ways.
 bool onePieceOf25(const Digraph& graph) {
-  if (graph.size != MaxDigraphSize) return false;
-  std::uint32_t reached = 1, waiting = 1;
-  while (waiting != 0) {
-    int v = std::countr_zero(waiting);
-    waiting &= waiting - 1;
-    std::uint32_t next = (graph.out[v] | graph.in[v]) & ~reached;
-    reached |= next;
-    waiting |= next;
-  }
-  return reached == (1u << MaxDigraphSize) - 1;
+  return graph.size == MaxDigraphSize && trulyOnePiece(graph);
 }
 
-// Up to 24 vertices, or piece by piece, a contestant can afford the exact program and keep a
-// heuristic for the rest; such a submission meets its heuristic only on the tests that are one
-// piece of 25 vertices, so those alone must reject every wrong submission, and the solver's fast
-// cover.
+// Up to 24 vertices, or piece by piece after taking out a vertex that leads to or from all
+// others or one whose removal splits the graph, a contestant can afford the exact program and keep
+// a heuristic for the rest; such a submission meets its heuristic only on the tests that are truly
+// one piece of 25 vertices, so those alone must reject every wrong submission, and the solver's
+// fast cover.
 TEST(ProblemData, TheTestsOfOnePieceOf25VerticesAloneRejectEveryWrongSubmission) {
   std::vector<StagedTest> tests;
   for (StagedTest& test : stagedTests(PACKAGE_DATA_DIR + std::string("/data")))
