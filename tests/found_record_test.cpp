@@ -100,7 +100,8 @@ TEST(FoundRecord, ALineOfNeitherFormIsRefused) {
 // the old record whole, no sibling of it and no temporary folder, and says so once.
 TEST(FoundRecord, AFailedWriteLeavesTheOldRecord) {
   TempDir dir;
-  dir.write("record", "the old record\n");
+  const std::string oldRecord = "# the old record\ntuned local_search\nheld-out memo_search\n";
+  dir.write("record", oldRecord);
   fs::create_directories(dir.path("tmp"));
   RunOptions options;
   options.workingDirectory = dir.path();
@@ -112,7 +113,7 @@ TEST(FoundRecord, AFailedWriteLeavesTheOldRecord) {
                               options);
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardError, "search-tests: cannot write record: File too large\n");
-  EXPECT_EQ(dir.read("record"), "the old record\n");
+  EXPECT_EQ(dir.read("record"), oldRecord);
   std::set<std::string> left;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir.path()))
     left.insert(fs::relative(entry.path(), dir.path()).string());

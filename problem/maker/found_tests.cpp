@@ -28,6 +28,15 @@ ProblemTest climbedTest(const ClimbedFind& find) {
               listed(find.kinds)};
 }
 
+ProblemTest keptTest(const ClimbedFind& find) {
+  return {"kept-" + find.label, inputText(find.graph),
+          "Kept whole from outside the search's steps, " + find.label + " (" +
+              std::to_string(find.graph.n) +
+              " vertices), for kinds the search's own graphs do "
+              "not reject; rejects " +
+              listed(find.kinds)};
+}
+
 ProblemTest familyTest(const FamilyFind& find) {
   const SearchedFamily& family = *searchedFamily(find.family);
   std::string parameters =
@@ -47,6 +56,7 @@ ProblemTest familyTest(const FamilyFind& find) {
 
 std::vector<ProblemTest> foundTests(const FoundRecord& record) {
   std::vector<ProblemTest> tests;
+  for (const ClimbedFind& find : record.kept) tests.push_back(keptTest(find));
   for (const ClimbedFind& find : record.climbed) tests.push_back(climbedTest(find));
   for (const FamilyFind& find : record.searched) tests.push_back(familyTest(find));
   return tests;

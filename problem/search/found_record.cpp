@@ -11,6 +11,7 @@ namespace {
 const char Climbed[] = "climbed";
 const char Tuned[] = "tuned";
 const char HeldOut[] = "held-out";
+const char Kept[] = "kept";
 const char CopiesOf[] = "copies-of-";
 
 std::string hexadecimal(std::uint64_t value) {
@@ -25,7 +26,7 @@ std::string kindsText(const std::vector<std::string>& kinds) {
   return text;
 }
 
-// "climbed LABEL N KIND... : FROM-TO FROM-TO ...", after "climbed".
+// "climbed LABEL N KIND... : FROM-TO FROM-TO ...", after "climbed" (or "kept").
 std::optional<ClimbedFind> climbedFind(std::istringstream& words) {
   ClimbedFind find;
   words >> find.label >> find.graph.n;
@@ -83,16 +84,20 @@ std::string recordText(const FoundRecord& record, std::uint64_t climbSeed) {
       ModelledKind +
       ".\n"
       "# Each family graph is closed around a core as solver/closed_around makes it. The\n"
-      "# search ran the tuned kinds alone; the held-out ones it never saw.\n";
+      "# search ran the tuned kinds alone; the held-out ones it never saw. A line that starts\n"
+      "# with kept is a graph kept whole from outside the search's steps, for kinds its own\n"
+      "# graphs do not reject, carried over as it is (docs/setters.md says where each is from).\n";
   text += std::string(Tuned) + kindsText(record.tuned) + "\n";
   text += std::string(HeldOut) + kindsText(record.heldOut) + "\n";
-  for (const ClimbedFind& find : record.climbed) {
-    text += std::string(Climbed) + " " + find.label + " " + std::to_string(find.graph.n) +
+  auto wholeLine = [&](const char* origin, const ClimbedFind& find) {
+    text += std::string(origin) + " " + find.label + " " + std::to_string(find.graph.n) +
             kindsText(find.kinds) + " :";
     for (auto [from, to] : find.graph.edges)
       text.append(" ").append(std::to_string(from)).append("-").append(std::to_string(to));
     text += "\n";
-  }
+  };
+  for (const ClimbedFind& find : record.kept) wholeLine(Kept, find);
+  for (const ClimbedFind& find : record.climbed) wholeLine(Climbed, find);
   for (const FamilyFind& find : record.searched)
     text += find.family + " " + std::to_string(find.n) + " " + std::to_string(find.percent) + " " +
             std::to_string(find.seed) + kindsText(find.kinds) + "\n";
@@ -113,12 +118,11 @@ std::optional<FoundRecord> parseRecord(const std::string& text) {
       words >> first;
       for (std::string kind; words >> kind;) kinds.push_back(kind);
       if (kinds.empty()) return std::nullopt;
-    } else if (line.rfind(std::string(Climbed) + " ", 0) == 0) {
-      std::string origin;
-      words >> origin;
+    } else if (first == Climbed || first == Kept) {
+      words >> first;
       std::optional<ClimbedFind> find = climbedFind(words);
       if (!find) return std::nullopt;
-      record.climbed.push_back(*find);
+      (first == Kept ? record.kept : record.climbed).push_back(*find);
     } else {
       std::optional<FamilyFind> find = familyFind(words);
       if (!find) return std::nullopt;

@@ -6,7 +6,10 @@
 // fall short of the optimum on it. The search writes the climbed graphs first. Before them, the
 // split of the wrong kinds, fixed before the search ran: "tuned KIND..." for those it searched
 // against, "held-out KIND..." for those it never ran, which the finished tests must reject all
-// the same.
+// the same. A line "kept LABEL N KIND... : FROM-TO ..." is a graph kept whole from outside this
+// search's steps (an earlier search, a climb run apart), for kinds its own graphs do not reject:
+// the search carries such lines over as they are from the record it replaces, a setter removes
+// one when it is no longer needed, and make-tests writes them first.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +34,7 @@ struct FamilyFind {
 
 struct FoundRecord {
   std::vector<std::string> tuned, heldOut;
+  std::vector<ClimbedFind> kept;
   std::vector<ClimbedFind> climbed;
   std::vector<FamilyFind> searched;
 };

@@ -30,6 +30,7 @@
 #include "host/shown.h"
 #include "host/temporary_folder.h"
 #include "host/usage.h"
+#include "host/whole_file.h"
 #include "platform/platform.h"
 #include "problem/search/edge_climb.h"
 #include "problem/search/found_record.h"
@@ -472,8 +473,10 @@ std::vector<std::string> kindsFailing(const std::vector<KindGroup>& kinds, const
 }
 
 FoundRecord recordOf(const std::vector<KindGroup>& kinds, const CandidateSearch& search,
-                     const std::vector<ClimbFind>& climbs, const std::vector<PieceFind>& pieces) {
+                     const std::vector<ClimbFind>& climbs, const std::vector<PieceFind>& pieces,
+                     std::vector<ClimbedFind> kept) {
   FoundRecord record;
+  record.kept = std::move(kept);
   for (const KindGroup& kind : kinds)
     if (kind.name != FastCoverKind) record.tuned.push_back(kind.name);
   for (const char* kind : HeldOutKinds) record.heldOut.push_back(kind);
@@ -491,6 +494,17 @@ FoundRecord recordOf(const std::vector<KindGroup>& kinds, const CandidateSearch&
         {c.family->name, c.n, c.percent, c.seed, kindsFailing(kinds, search.results[i])});
   }
   return record;
+}
+
+// The kept graphs of the record to be replaced, which the new record carries over as they are,
+// read before the search so that a record it could not carry them over from stops it at once; a
+// missing record has none.
+std::vector<ClimbedFind> keptIn(const fs::path& record) {
+  std::error_code error;
+  if (!fs::exists(record, error)) return {};
+  std::optional<FoundRecord> old = parseRecord(readWholeFile(record));
+  if (!old) throw HostFault(shown(record) + " is no record to carry its kept graphs over from");
+  return old->kept;
 }
 
 // For each kind, how often it fell short and how robustly the kept graphs reject it; then each
@@ -598,6 +612,7 @@ void runSearch(const Request& request) {
   std::vector<std::vector<WrongKind>> builds;
   for (const std::vector<fs::path>& list : request.programs) builds.push_back(wrongKinds(list));
   std::vector<KindGroup> kinds = grouped(builds[0]);
+  std::vector<ClimbedFind> earlier = keptIn(request.record);
   std::vector<std::vector<KindGroup>> levels;
   for (std::size_t l = 1; l < builds.size(); ++l) levels.push_back(grouped(builds[l]));
   std::vector<std::vector<WrongKind>> screenBuilds;
@@ -616,7 +631,8 @@ void runSearch(const Request& request) {
   std::vector<KeptGraph> kept = keptGraphs(found, climbs, pieces);
   countUnseededShort(kept, kinds, scratch);
 
-  replaceFile(request.record, recordText(recordOf(kinds, found, climbs, pieces), ClimbSeed));
+  replaceFile(request.record,
+              recordText(recordOf(kinds, found, climbs, pieces, earlier), ClimbSeed));
 
   writeSummary(kinds, found, climbs, pieces, kept);
   double seconds =

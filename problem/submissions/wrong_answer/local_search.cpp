@@ -13,8 +13,9 @@
 
 namespace {
 
-// Moves in all: the count that keeps no 25-vertex graph above two and a half seconds.
-constexpr long kMoves = 8000000;
+// Moves in all: the count that keeps a 25-vertex graph near two and a quarter seconds; a move
+// costs more on graphs of many short cycles.
+constexpr long kMoves = 10400000;
 // Moves without a better cover before a fresh start.
 constexpr long kPatience = 3000;
 
