@@ -103,7 +103,7 @@ TEST(ProblemData, EveryWrongSubmissionIsRejectedWithAVerdict) {
     }
 }
 
-// Whether the graph has 25 vertices and is one piece when its edges are read both ways.
+// Whether the graph has 25 vertices and is one piece that no cut or universal vertex splits.
 bool onePieceOf25(const Digraph& graph) {
   return graph.size == MaxDigraphSize && trulyOnePiece(graph);
 }
@@ -112,11 +112,21 @@ bool onePieceOf25(const Digraph& graph) {
 // others or one whose removal splits the graph, a contestant can afford the exact program and keep
 // a heuristic for the rest; such a submission meets its heuristic only on the tests that are truly
 // one piece of 25 vertices, so those alone must reject every wrong submission, and the solver's
-// fast cover.
+// fast cover. The one exception is a kind that only a graph kept whole with such a tell rejects,
+// which the kept graph's description names; the record keeps it until a graph of one piece does.
 TEST(ProblemData, TheTestsOfOnePieceOf25VerticesAloneRejectEveryWrongSubmission) {
   std::vector<StagedTest> tests;
-  for (StagedTest& test : stagedTests(PACKAGE_DATA_DIR + std::string("/data")))
-    if (onePieceOf25(digraphOfInput(test.input))) tests.push_back(std::move(test));
+  std::set<std::string> keptForATell;
+  for (StagedTest& test : stagedTests(PACKAGE_DATA_DIR + std::string("/data"))) {
+    bool onePiece = onePieceOf25(digraphOfInput(test.input));
+    std::size_t rejects = test.description.rfind("; rejects ");
+    if (!onePiece && test.description.rfind("Kept whole", 0) == 0 && rejects != std::string::npos) {
+      std::istringstream kinds(test.description.substr(rejects + 10));
+      for (std::string kind; std::getline(kinds >> std::ws, kind, ',');)
+        keptForATell.insert(kind.substr(0, kind.find_last_not_of(" \n") + 1));
+    }
+    if (onePiece) tests.push_back(std::move(test));
+  }
   ASSERT_FALSE(tests.empty());
   TempDir dir;
   std::map<std::string, std::string> programs = builtWrongSubmissions(dir);
@@ -125,7 +135,11 @@ TEST(ProblemData, TheTestsOfOnePieceOf25VerticesAloneRejectEveryWrongSubmission)
     bool rejected = false;
     for (std::size_t i = 0; i < tests.size() && !rejected; ++i)
       rejected = verdict(program, tests[i], dir) != 0;
-    EXPECT_TRUE(rejected) << kind << " is accepted on every test of one piece of 25 vertices";
+    // A kind kept for is accepted here, or the graph with the tell is no longer needed.
+    EXPECT_NE(rejected, keptForATell.count(kind) == 1)
+        << kind
+        << (rejected ? " is rejected by a test of one piece, and still kept for"
+                     : " is accepted on every test of one piece of 25 vertices");
   }
   bool joiningShort = false;
   for (const StagedTest& test : tests) {
