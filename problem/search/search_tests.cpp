@@ -94,7 +94,6 @@ constexpr int ClimbSteps = 300;
 // when neither the families nor the climbs over whole graphs reject it robustly, a climb over one
 // piece steered by the model goes on, from the small random graphs of PieceSize vertices it
 // fails on most, and two copies of what it finds, closed around a core, are tried by the rule.
-const char ModelledKind[] = "local_search";
 constexpr int PieceSize = 8;
 constexpr int PieceStarts = 3;
 constexpr int PieceSteps = 500;
@@ -133,13 +132,14 @@ std::vector<Candidate> candidates(const Trial& trial) {
   return all;
 }
 
-// Tries the kinds (the fast cover alone, or all; with a gate, the others only where it falls
-// short) and returns where each falls short; `seed` picks the relabelled copies.
 // For each kind, its builds with the budget cut that must fall short on a candidate before the
 // filed build is tried, the deepest cut first: a kind that reaches the optimum with a sliver of
 // its work seldom misses it with all of it, and the cut builds cost that sliver.
 using Screens = std::vector<std::vector<const KindGroup*>>;
 
+// Tries the kinds (the fast cover alone, or all; with a gate, the others only where it falls
+// short; with screens, each only where its screens fall short) and returns where each falls
+// short; `seed` picks the relabelled copies.
 Tried tried(const KindRunner& runner, const std::vector<KindGroup>& kinds, const EdgeList& graph,
             std::uint64_t seed, bool allKinds, const char* gate, const Screens& screens = {}) {
   int optimum = static_cast<int>(minimumPathCover(digraphOf(graph)).size());
@@ -253,12 +253,12 @@ struct ClimbFind {
 
 std::vector<ClimbFind> climbStarts(const std::vector<Climb>& kinds,
                                    const std::vector<Candidate>& all, const fs::path& scratch) {
-  std::vector<const Candidate*> large;
+  std::vector<const Candidate*> origins;
   std::vector<EdgeList> tests;
   for (const Candidate& c : all)
     if (c.climbFrom)
       if (std::optional<EdgeList> test = searchedTest(*c.family, c.n, c.percent, c.seed)) {
-        large.push_back(&c);
+        origins.push_back(&c);
         tests.push_back(*test);
       }
   std::vector<const KindGroup*> builds;
@@ -271,16 +271,16 @@ std::vector<ClimbFind> climbStarts(const std::vector<Climb>& kinds,
   std::vector<int> reached = reachedOn(builds, graphs, ClimbSeed, scratch);
   std::vector<ClimbFind> starts;
   for (std::size_t k = 0; k < kinds.size(); ++k) {
-    std::vector<std::size_t> order(large.size());
+    std::vector<std::size_t> order(origins.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return reached[k * large.size() + a] < reached[k * large.size() + b];
+      return reached[k * origins.size() + a] < reached[k * origins.size() + b];
     });
     for (std::size_t i = 0; i < order.size() && i < ClimbStarts; ++i) {
       ClimbFind start;
       start.climb = kinds[k];
-      start.from = large[order[i]];
-      start.climb.graph = graphs[k * large.size() + order[i]];
+      start.from = origins[order[i]];
+      start.climb.graph = graphs[k * origins.size() + order[i]];
       starts.push_back(start);
     }
   }
