@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -16,23 +14,12 @@
 #include "solver/searched_families.h"
 #include "solver/seeded_random.h"
 #include "support/run_process.h"
+#include "support/submission_seed.h"
 #include "support/temp_dir.h"
-
-namespace {
-
-// The seed the submission's random numbers start from.
-std::uint64_t submissionSeed() {
-  std::ifstream file(LOCAL_SEARCH_SOURCE, std::ios::binary);
-  std::string source{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  std::size_t at = source.find("state = 0x");
-  return at == std::string::npos ? 0 : std::stoull(source.substr(at + 10), nullptr, 16);
-}
-
-}  // namespace
 
 TEST(CoverMoves, TheModelMovesAsTheSubmissionDoes) {
   static_assert(LOCAL_SEARCH_MOVES < CoverPatience, "the cut build must end in its first start");
-  std::uint64_t seed = submissionSeed();
+  std::uint64_t seed = submissionSeed(LOCAL_SEARCH_SOURCE);
   ASSERT_NE(seed, 0u);
   std::vector<EdgeList> graphs;
   SeededRandom random(7);

@@ -33,6 +33,7 @@ TEST(FoundRecord, ARecordWrittenReadsBackAsItWas) {
   record.climbed.push_back({copiesLabel("small-random-12-25-260"),
                             EdgeList{2, {{2, 1}}},
                             {"path_joining", "local_search"}});
+  record.climbed.push_back({onePieceLabel(12), EdgeList{2, {{1, 2}}}, {"greedy_walks"}});
   record.searched.push_back({"small-random", 8, 35, 180, {"random_matchings", "exact_small"}});
   record.searched.push_back({"copies-8", 24, 40, 763, {"greedy_walks"}});
   std::string text = recordText(record, 0x2545F4914F6CDD1Du);
@@ -41,12 +42,16 @@ TEST(FoundRecord, ARecordWrittenReadsBackAsItWas) {
   EXPECT_EQ(recordText(*read, 0x2545F4914F6CDD1Du), text);
   EXPECT_EQ(read->tuned, record.tuned);
   EXPECT_EQ(read->heldOut, record.heldOut);
-  ASSERT_EQ(read->climbed.size(), 2u);
+  ASSERT_EQ(read->climbed.size(), 3u);
   EXPECT_EQ(read->climbed[0].graph.n, 3);
   EXPECT_EQ(read->climbed[0].graph.edges, record.climbed[0].graph.edges);
   EXPECT_EQ(read->climbed[1].kinds, record.climbed[1].kinds);
   EXPECT_EQ(copiedFrom(read->climbed[1].label), "small-random-12-25-260");
   EXPECT_EQ(copiedFrom(read->climbed[0].label), std::nullopt);
+  EXPECT_EQ(onePieceSeed(read->climbed[2].label), 12u);
+  EXPECT_EQ(copiedFrom(read->climbed[2].label), std::nullopt);
+  for (const ClimbedFind& find : {read->climbed[0], read->climbed[1]})
+    EXPECT_EQ(onePieceSeed(find.label), std::nullopt) << find.label;
   ASSERT_EQ(read->searched.size(), 2u);
   const FamilyFind& second = read->searched[1];
   EXPECT_EQ(second.family + " " + std::to_string(second.n) + " " + std::to_string(second.percent) +

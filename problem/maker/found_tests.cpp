@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/fault.h"
+#include "problem/search/searched_kinds.h"
 #include "solver/closed_around.h"
 #include "solver/edge_list.h"
 #include "solver/searched_families.h"
@@ -18,10 +19,14 @@ std::string listed(const std::vector<std::string>& kinds) {
 
 ProblemTest climbedTest(const ClimbedFind& find) {
   std::optional<std::string> copied = copiedFrom(find.label);
+  std::optional<std::uint64_t> seed = onePieceSeed(find.label);
   std::string found =
       copied ? "Two copies of a piece closed around a core, found by the search's hill climb over "
                "the piece's edges from " +
                    *copied
+      : seed ? "Found by the search's climb over whole graphs kept one piece above the bound, "
+               "steered by its model of " +
+                   std::string(WalkModelledKind) + ", from seed " + std::to_string(*seed)
              : "Found by the search's hill climb over edge sets from " + find.label;
   return {"climbed-" + find.label, inputText(find.graph),
           found + " (" + std::to_string(find.graph.n) + " vertices), recorded whole; rejects " +

@@ -13,6 +13,7 @@ const char Tuned[] = "tuned";
 const char HeldOut[] = "held-out";
 const char Kept[] = "kept";
 const char CopiesOf[] = "copies-of-";
+const char OnePiece[] = "one-piece-";
 
 std::string hexadecimal(std::uint64_t value) {
   char digits[19];
@@ -69,6 +70,19 @@ std::optional<std::string> copiedFrom(const std::string& label) {
   return label.substr(sizeof CopiesOf - 1);
 }
 
+std::string onePieceLabel(std::uint64_t seed) {
+  return OnePiece + std::to_string(seed);
+}
+
+std::optional<std::uint64_t> onePieceSeed(const std::string& label) {
+  if (label.rfind(OnePiece, 0) != 0) return std::nullopt;
+  std::string digits = label.substr(sizeof OnePiece - 1);
+  if (digits.empty() || digits.size() > 9 ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoull(digits);
+}
+
 std::string recordText(const FoundRecord& record, std::uint64_t climbSeed) {
   std::string text =
       "# The tests the search found (cmake --build --preset default --target found-tests):\n"
@@ -82,6 +96,10 @@ std::string recordText(const FoundRecord& record, std::uint64_t climbSeed) {
       "# short on it. A label copies-of-CANDIDATE marks two copies of a piece closed around a\n"
       "# core, from a climb over the piece's edges from CANDIDATE for " +
       ModelledKind +
+      ".\n"
+      "# A label one-piece-SEED marks a climb over whole graphs kept one piece above the\n"
+      "# bound from SEED, steered by the search's model of " +
+      WalkModelledKind +
       ".\n"
       "# Each family graph is closed around a core as solver/closed_around makes it. The\n"
       "# search ran the tuned kinds alone; the held-out ones it never saw. A line that starts\n"

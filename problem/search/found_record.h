@@ -1,7 +1,8 @@
 // The record of the tests the search found, problem/found_tests.txt, which make-tests rebuilds
 // them from: a comment, then one line a graph. A graph a hill climb found is recorded whole,
-// "climbed LABEL N KIND... : FROM-TO ...", LABEL the candidate it climbed from, or
-// copies-of-CANDIDATE for two copies of a piece that a climb over the piece found; a family's
+// "climbed LABEL N KIND... : FROM-TO ...", LABEL the candidate it climbed from,
+// copies-of-CANDIDATE for two copies of a piece that a climb over the piece found, or
+// one-piece-SEED for a climb over whole graphs kept one piece from SEED; a family's
 // graph by what makes it again, "FAMILY N PERCENT SEED KIND...". KIND... are the wrong kinds that
 // fall short of the optimum on it. The search writes the climbed graphs first. Before them, the
 // split of the wrong kinds, fixed before the search ran: "tuned KIND..." for those it searched
@@ -43,6 +44,11 @@ struct FoundRecord {
 std::string copiesLabel(const std::string& from);
 // The candidate such a label names, or nothing for a label of a climb over a whole graph.
 std::optional<std::string> copiedFrom(const std::string& label);
+
+// The label of a graph a climb over whole graphs of one piece (one_piece_climb.h) found from
+// `seed`, and the seed such a label names.
+std::string onePieceLabel(std::uint64_t seed);
+std::optional<std::uint64_t> onePieceSeed(const std::string& label);
 
 // The record's text, its comment naming the climb seed.
 std::string recordText(const FoundRecord& record, std::uint64_t climbSeed);

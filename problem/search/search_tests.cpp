@@ -9,8 +9,10 @@
 // a hill climb over edge sets (problem/search/edge_climb.h) goes on from the candidates it came
 // closest to failing on, and keeps what stands the same rule. For the local search, which no
 // start fails often enough as a whole graph, a climb over one small piece (piece_climb.h) finds
-// a piece of which two copies reject it. All are written to RECORD, from which make-tests
-// rebuilds them. The same programs give the same record on every machine.
+// a piece of which two copies reject it; for the greedy walks, which even such copies leave short
+// of failing, climbs over whole graphs kept one piece (one_piece_climb.h) go on from fixed seeds.
+// All are written to RECORD, from which make-tests rebuilds them. The same programs give the same
+// record on every machine.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -34,6 +36,7 @@
 #include "platform/platform.h"
 #include "problem/search/edge_climb.h"
 #include "problem/search/found_record.h"
+#include "problem/search/one_piece_climb.h"
 #include "problem/search/parallel_runs.h"
 #include "problem/search/piece_climb.h"
 #include "problem/search/searched_kinds.h"
@@ -97,6 +100,11 @@ constexpr int ClimbSteps = 300;
 constexpr int PieceSize = 8;
 constexpr int PieceStarts = 3;
 constexpr int PieceSteps = 500;
+// For the kind the search's model of greedy walks stands in for, which every graph closed
+// around a core leaves short of failing, climbs over whole graphs kept one piece above the
+// bound (one_piece_climb.h), one from each seed, each find tried by the rule.
+constexpr int OnePieceSeeds = 12;
+constexpr int OnePieceSteps = 480;
 // Relabelled copies of each kept graph that the unseeded kind is tried on, for the summary.
 constexpr int UnseededCopies = 12;
 
@@ -416,6 +424,49 @@ std::vector<PieceFind> pieceFindsWhereNeeded(const std::vector<KindGroup>& kinds
   return pieceFinds(kinds, k, search.all, std::min(PieceSteps, steps), scratch);
 }
 
+struct OnePieceFind {
+  std::uint64_t seed = 0;
+  std::size_t kind = 0;  // the kind it climbed for
+  EdgeList graph;
+  Tried result;
+  bool kept = false;
+};
+
+// The climbs over whole graphs of one piece, where the kind the walk model stands in for is
+// searched and nothing so far rejects it robustly; of the finds that stand the rule, those of the
+// lowest seeds are kept, KeptPerKind at most.
+std::vector<OnePieceFind> onePieceFindsWhereNeeded(const std::vector<KindGroup>& kinds,
+                                                   const CandidateSearch& search,
+                                                   const std::vector<ClimbFind>& climbs,
+                                                   const std::vector<PieceFind>& pieces,
+                                                   const Trial& trial, const fs::path& scratch) {
+  auto modelled = std::find_if(kinds.begin(), kinds.end(),
+                               [](const KindGroup& kind) { return kind.name == WalkModelledKind; });
+  if (modelled == kinds.end()) return {};
+  std::size_t k = static_cast<std::size_t>(modelled - kinds.begin());
+  bool rejected = false;
+  for (const Tried& result : search.results) rejected = rejected || result.robust[k];
+  for (const ClimbFind& climb : climbs) rejected = rejected || (climb.kept && climb.kind == k);
+  for (const PieceFind& piece : pieces)
+    rejected = rejected || (piece.kept && piece.result.robust[k]);
+  if (rejected) return {};
+  std::vector<OnePieceFind> finds(static_cast<std::size_t>(std::min(OnePieceSeeds, trial.seeds)));
+  int steps = std::min(OnePieceSteps, trial.steps);
+  inParallel(finds.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
+    finds[i].seed = i + 1;
+    finds[i].kind = k;
+    finds[i].graph = onePieceClimbed(finds[i].seed, steps);
+    finds[i].result = tried(runner, kinds, finds[i].graph, ConfirmSeed, true, nullptr);
+  });
+  int kept = 0;
+  for (OnePieceFind& find : finds)
+    if (find.result.robust[k] && kept < KeptPerKind) {
+      find.kept = true;
+      ++kept;
+    }
+  return finds;
+}
+
 // A graph kept for the record: climbed ones first, then pieces' copies, then candidates.
 struct KeptGraph {
   EdgeList graph;
@@ -425,11 +476,14 @@ struct KeptGraph {
 
 std::vector<KeptGraph> keptGraphs(const CandidateSearch& search,
                                   const std::vector<ClimbFind>& climbs,
-                                  const std::vector<PieceFind>& pieces) {
+                                  const std::vector<PieceFind>& pieces,
+                                  const std::vector<OnePieceFind>& onePieces) {
   std::vector<KeptGraph> graphs;
   for (const ClimbFind& find : climbs)
     if (find.kept) graphs.push_back({find.climb.graph, &find.result});
   for (const PieceFind& find : pieces)
+    if (find.kept) graphs.push_back({find.graph, &find.result});
+  for (const OnePieceFind& find : onePieces)
     if (find.kept) graphs.push_back({find.graph, &find.result});
   for (std::size_t i : search.chosen) {
     const Candidate& c = search.all[i];
@@ -474,7 +528,7 @@ std::vector<std::string> kindsFailing(const std::vector<KindGroup>& kinds, const
 
 FoundRecord recordOf(const std::vector<KindGroup>& kinds, const CandidateSearch& search,
                      const std::vector<ClimbFind>& climbs, const std::vector<PieceFind>& pieces,
-                     std::vector<ClimbedFind> kept) {
+                     const std::vector<OnePieceFind>& onePieces, std::vector<ClimbedFind> kept) {
   FoundRecord record;
   record.kept = std::move(kept);
   for (const KindGroup& kind : kinds)
@@ -488,6 +542,10 @@ FoundRecord recordOf(const std::vector<KindGroup>& kinds, const CandidateSearch&
     if (find.kept)
       record.climbed.push_back(
           {copiesLabel(nameOf(*find.from)), find.graph, kindsFailing(kinds, find.result)});
+  for (const OnePieceFind& find : onePieces)
+    if (find.kept)
+      record.climbed.push_back(
+          {onePieceLabel(find.seed), find.graph, kindsFailing(kinds, find.result)});
   for (std::size_t i : search.chosen) {
     const Candidate& c = search.all[i];
     record.searched.push_back(
@@ -511,7 +569,7 @@ std::vector<ClimbedFind> keptIn(const fs::path& record) {
 // climb's end.
 void writeSummary(const std::vector<KindGroup>& kinds, const CandidateSearch& search,
                   const std::vector<ClimbFind>& climbs, const std::vector<PieceFind>& pieces,
-                  const std::vector<KeptGraph>& kept) {
+                  const std::vector<OnePieceFind>& onePieces, const std::vector<KeptGraph>& kept) {
   for (std::size_t k = 0; k < kinds.size(); ++k) {
     int fails = 0, robust = 0, keptHere = 0;
     for (const Tried& result : search.results) {
@@ -556,6 +614,15 @@ void writeSummary(const std::vector<KindGroup>& kinds, const CandidateSearch& se
                     std::to_string(find.climb.steps) + " steps; " +
                     (find.result.robust[find.kind] ? "stands the rule" : "fails the rule") +
                     (find.kept ? ", kept" : ""));
+  for (const OnePieceFind& find : onePieces) {
+    std::string shortOnIt;
+    for (const std::string& kind : kindsFailing(kinds, find.result)) shortOnIt += " " + kind;
+    writeOutputLine("one-piece climb for " + std::string(WalkModelledKind) + " from seed " +
+                    std::to_string(find.seed) + ": short on it" +
+                    (shortOnIt.empty() ? " none" : shortOnIt) + "; " +
+                    (find.result.robust[find.kind] ? "stands the rule" : "fails the rule") +
+                    (find.kept ? ", kept" : ""));
+  }
 }
 
 // A count of at least 1, whole.
@@ -628,13 +695,15 @@ void runSearch(const Request& request) {
   std::vector<ClimbFind> climbs = climbFinds(kinds, levels, found, request.trial.steps, scratch);
   std::vector<PieceFind> pieces =
       pieceFindsWhereNeeded(kinds, found, climbs, request.trial.steps, scratch);
-  std::vector<KeptGraph> kept = keptGraphs(found, climbs, pieces);
+  std::vector<OnePieceFind> onePieces =
+      onePieceFindsWhereNeeded(kinds, found, climbs, pieces, request.trial, scratch);
+  std::vector<KeptGraph> kept = keptGraphs(found, climbs, pieces, onePieces);
   countUnseededShort(kept, kinds, scratch);
 
   replaceFile(request.record,
-              recordText(recordOf(kinds, found, climbs, pieces, earlier), ClimbSeed));
+              recordText(recordOf(kinds, found, climbs, pieces, onePieces, earlier), ClimbSeed));
 
-  writeSummary(kinds, found, climbs, pieces, kept);
+  writeSummary(kinds, found, climbs, pieces, onePieces, kept);
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   writeOutputLine(std::to_string(kept.size()) + " graphs kept in " +

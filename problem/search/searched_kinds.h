@@ -37,5 +37,7 @@ inline constexpr char FastCoverKind[] = "path_joining";
 inline constexpr char GateKind[] = "greedy_walks";
 // The kind the search's in-process model (cover_moves.h) stands in for.
 inline constexpr char ModelledKind[] = "local_search";
+// The kind the search's in-process model of greedy walks (walk_restarts.h) stands in for.
+inline constexpr char WalkModelledKind[] = "greedy_walks";
 // The kind without a seed, tried on relabelled copies of each kept graph for the summary.
 inline constexpr char UnseededKind[] = "node_budget";
