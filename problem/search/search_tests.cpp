@@ -407,21 +407,31 @@ std::vector<ClimbFind> climbFinds(const std::vector<KindGroup>& kinds,
   return finds;
 }
 
+// The index of the kind `name` where it is searched and neither a candidate nor a climb's find
+// rejects it robustly yet; nothing else.
+std::optional<std::size_t> stillUnrejected(const std::vector<KindGroup>& kinds, const char* name,
+                                           const CandidateSearch& search,
+                                           const std::vector<ClimbFind>& climbs) {
+  auto modelled = std::find_if(kinds.begin(), kinds.end(),
+                               [&](const KindGroup& kind) { return kind.name == name; });
+  if (modelled == kinds.end()) return std::nullopt;
+  std::size_t k = static_cast<std::size_t>(modelled - kinds.begin());
+  for (const Tried& result : search.results)
+    if (result.robust[k]) return std::nullopt;
+  for (const ClimbFind& climb : climbs)
+    if (climb.kept && climb.kind == k) return std::nullopt;
+  return k;
+}
+
 // The climbs over a piece, where the modelled kind is searched and nothing so far rejects it
 // robustly.
 std::vector<PieceFind> pieceFindsWhereNeeded(const std::vector<KindGroup>& kinds,
                                              const CandidateSearch& search,
                                              const std::vector<ClimbFind>& climbs, int steps,
                                              const fs::path& scratch) {
-  auto modelled = std::find_if(kinds.begin(), kinds.end(),
-                               [](const KindGroup& kind) { return kind.name == ModelledKind; });
-  if (modelled == kinds.end()) return {};
-  std::size_t k = static_cast<std::size_t>(modelled - kinds.begin());
-  bool rejected = false;
-  for (const Tried& result : search.results) rejected = rejected || result.robust[k];
-  for (const ClimbFind& climb : climbs) rejected = rejected || (climb.kept && climb.kind == k);
-  if (rejected) return {};
-  return pieceFinds(kinds, k, search.all, std::min(PieceSteps, steps), scratch);
+  std::optional<std::size_t> k = stillUnrejected(kinds, ModelledKind, search, climbs);
+  if (!k) return {};
+  return pieceFinds(kinds, *k, search.all, std::min(PieceSteps, steps), scratch);
 }
 
 struct OnePieceFind {
@@ -440,16 +450,11 @@ std::vector<OnePieceFind> onePieceFindsWhereNeeded(const std::vector<KindGroup>&
                                                    const std::vector<ClimbFind>& climbs,
                                                    const std::vector<PieceFind>& pieces,
                                                    const Trial& trial, const fs::path& scratch) {
-  auto modelled = std::find_if(kinds.begin(), kinds.end(),
-                               [](const KindGroup& kind) { return kind.name == WalkModelledKind; });
-  if (modelled == kinds.end()) return {};
-  std::size_t k = static_cast<std::size_t>(modelled - kinds.begin());
-  bool rejected = false;
-  for (const Tried& result : search.results) rejected = rejected || result.robust[k];
-  for (const ClimbFind& climb : climbs) rejected = rejected || (climb.kept && climb.kind == k);
+  std::optional<std::size_t> unrejected = stillUnrejected(kinds, WalkModelledKind, search, climbs);
+  if (!unrejected) return {};
+  std::size_t k = *unrejected;
   for (const PieceFind& piece : pieces)
-    rejected = rejected || (piece.kept && piece.result.robust[k]);
-  if (rejected) return {};
+    if (piece.kept && piece.result.robust[k]) return {};
   std::vector<OnePieceFind> finds(static_cast<std::size_t>(std::min(OnePieceSeeds, trial.seeds)));
   int steps = std::min(OnePieceSteps, trial.steps);
   inParallel(finds.size(), scratch, [&](std::size_t i, const KindRunner& runner) {
