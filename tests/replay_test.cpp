@@ -112,21 +112,11 @@ bool onePieceOf25(const Digraph& graph) {
 // others or one whose removal splits the graph, a contestant can afford the exact program and keep
 // a heuristic for the rest; such a submission meets its heuristic only on the tests that are truly
 // one piece of 25 vertices, so those alone must reject every wrong submission, and the solver's
-// fast cover. The one exception is a kind that only a graph kept whole with such a tell rejects,
-// which the kept graph's description names; the record keeps it until a graph of one piece does.
+// fast cover.
 TEST(ProblemData, TheTestsOfOnePieceOf25VerticesAloneRejectEveryWrongSubmission) {
   std::vector<StagedTest> tests;
-  std::set<std::string> keptForATell;
-  for (StagedTest& test : stagedTests(PACKAGE_DATA_DIR + std::string("/data"))) {
-    bool onePiece = onePieceOf25(digraphOfInput(test.input));
-    std::size_t rejects = test.description.rfind("; rejects ");
-    if (!onePiece && test.description.rfind("Kept whole", 0) == 0 && rejects != std::string::npos) {
-      std::istringstream kinds(test.description.substr(rejects + 10));
-      for (std::string kind; std::getline(kinds >> std::ws, kind, ',');)
-        keptForATell.insert(kind.substr(0, kind.find_last_not_of(" \n") + 1));
-    }
-    if (onePiece) tests.push_back(std::move(test));
-  }
+  for (StagedTest& test : stagedTests(PACKAGE_DATA_DIR + std::string("/data")))
+    if (onePieceOf25(digraphOfInput(test.input))) tests.push_back(std::move(test));
   ASSERT_FALSE(tests.empty());
   TempDir dir;
   std::map<std::string, std::string> programs = builtWrongSubmissions(dir);
@@ -135,11 +125,7 @@ TEST(ProblemData, TheTestsOfOnePieceOf25VerticesAloneRejectEveryWrongSubmission)
     bool rejected = false;
     for (std::size_t i = 0; i < tests.size() && !rejected; ++i)
       rejected = verdict(program, tests[i], dir) != 0;
-    // A kind kept for is accepted here, or the graph with the tell is no longer needed.
-    EXPECT_NE(rejected, keptForATell.count(kind) == 1)
-        << kind
-        << (rejected ? " is rejected by a test of one piece, and still kept for"
-                     : " is accepted on every test of one piece of 25 vertices");
+    EXPECT_TRUE(rejected) << kind << " is accepted on every test of one piece of 25 vertices";
   }
   bool joiningShort = false;
   for (const StagedTest& test : tests) {
