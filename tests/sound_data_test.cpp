@@ -2,7 +2,7 @@
 // re-checked from the staged inputs and answers by the cheap figures: enough graphs of 25 in one
 // piece that no vertex's removal splits and that no universal vertex opens, enough of them above
 // the matching bound by each gap, and enough sparse ones with a handful of paths through all;
-// and the graphs the search found have that shape themselves.
+// and the graphs found to reject the wrong submissions have that shape themselves.
 // Dropping the tests that give a property drops its count below what it needs.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 struct Figures {
   std::string name;
-  bool found;  // by the search for the tests that reject the wrong submissions
+  bool found;  // by the search, or kept from outside it, to reject the wrong submissions
   Digraph graph;
   int edges = 0;  // distinct, loops left out
   int optimum = 0;
@@ -28,7 +28,9 @@ std::vector<Figures> secretGraphs() {
   std::vector<Figures> graphs;
   for (const StagedTest& test : stagedTests(PACKAGE_DATA_DIR + std::string("/data"))) {
     if (test.name.rfind("secret/", 0) != 0) continue;
-    Figures figures{test.name, test.description.rfind("Found by the search", 0) == 0, {}, 0, 0};
+    bool found = test.description.rfind("Found by the search", 0) == 0 ||
+                 test.description.rfind("Kept whole", 0) == 0;
+    Figures figures{test.name, found, {}, 0, 0};
     std::istringstream input(test.input);
     input >> figures.graph.size;
     for (int from, to; input >> from >> to;) addEdge(figures.graph, from - 1, to - 1);
@@ -78,9 +80,9 @@ TEST(SoundData, SecretTestsKeepTheirProperties) {
   }
 }
 
-// The search's finds have the shape of the tests hard for whole classes too: no split or removal
-// of a vertex that leads to or from all others solves them piece by piece, and a search that
-// stops at the matching bound does not stop on them.
+// The search's finds and the graphs kept beside them have the shape of the tests hard for whole
+// classes too: no split or removal of a vertex that leads to or from all others solves them piece
+// by piece, and a search that stops at the matching bound does not stop on them.
 TEST(SoundData, FoundTestsAreOnePieceAboveTheBound) {
   int found = 0;
   for (const Figures& f : secretGraphs()) {

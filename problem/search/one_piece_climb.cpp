@@ -47,7 +47,7 @@ std::vector<int> unchanged() {
   return label;
 }
 
-// The optimum where the graph has the shape; nothing where not.
+// The optimum where the graph has the shape; 0, which no optimum is, where not.
 int optimumInShape(const Edges& edges) {
   Digraph graph = digraphOf(edges, unchanged());
   if (!onePieceAboveBound(graph)) return 0;
